@@ -1,0 +1,17 @@
+# Script mode: writes OUTPUT, a C++ source defining one byte array per
+# INPUT_DIR/*.lumo file, named kBuiltin<Stem>Text, with its length.
+file(GLOB _files ${INPUT_DIR}/*.lumo)
+list(SORT _files)
+set(_out "// Generated from src/LUMOCore/*.lumo; edit those files instead.\n")
+string(APPEND _out "#include <cstddef>\n\nnamespace shaderengine {\nnamespace embedded {\n")
+foreach(_file ${_files})
+  get_filename_component(_stem ${_file} NAME_WE)
+  file(READ ${_file} _hex HEX)
+  string(LENGTH "${_hex}" _hexlen)
+  math(EXPR _len "${_hexlen} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
+  string(APPEND _out "extern const char kBuiltin${_stem}Text[] = {${_bytes}0x00};\n")
+  string(APPEND _out "extern const std::size_t kBuiltin${_stem}Length = ${_len};\n")
+endforeach()
+string(APPEND _out "}  // namespace embedded\n}  // namespace shaderengine\n")
+file(WRITE ${OUTPUT} "${_out}")

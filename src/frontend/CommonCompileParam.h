@@ -1,0 +1,165 @@
+// The fixed vocabularies of the LUMO language and of its two targets: render
+// queues, shader types, built-in types with their sizes, semantics, vertex
+// inputs, engine uniforms and the named constants of render parameters.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace shaderengine {
+
+using uint8 = std::uint8_t;
+using int32 = std::int32_t;
+using uint32 = std::uint32_t;
+using uint64 = std::uint64_t;
+
+// The render queue of a pass, from the name written after the word "pass".
+enum EShaderPassType : uint32 {
+  Background_Opaque = 0,
+  Background_AlphaBlending = 1,
+  Geometry_Opaque = 2,
+  Geometry_AlphaBlending = 3,
+  GeometryEdge_Opaque = 4,
+  GeometryEdge_AlphaBlending = 5,
+  Geometry_ShadowMap = 6,
+  PostGeometry_Opaque = 7,
+  PostGeometry_AlphaBlending = 8,
+  Foreground_Opaque = 9,
+  Foreground_AlphaBlending = 10,
+};
+
+enum EShaderType : uint32 {
+  SHADER_TYPE_VERTEX = 0,
+  SHADER_TYPE_FRAGMENT = 1,
+  SHADER_TYPE_UNKNOWN = 0xFFFFFFFFu,
+};
+
+enum EVariableType : uint32 {
+  TYPE_VOID = 0,
+  TYPE_INT = 1,
+  TYPE_IVEC2 = 2,
+  TYPE_IVEC3 = 3,
+  TYPE_IVEC4 = 4,
+  TYPE_FLOAT = 5,
+  TYPE_VEC2 = 6,
+  TYPE_VEC3 = 7,
+  TYPE_VEC4 = 8,
+  TYPE_MAT2 = 9,
+  TYPE_MAT3 = 10,
+  TYPE_MAT4 = 11,
+  TYPE_BOOL = 12,
+  TYPE_SAMPLER2D = 13,
+  TYPE_SAMPLERCUBE = 14,
+  TYPE_UNKNOWN = 0xFFFFFFFFu,
+};
+
+enum ESemantic : uint32 {
+  VS_INSTANCEID = 0,
+  VS_POSITION = 1,
+  VS_NORMAL = 2,
+  VS_TANGENT = 3,
+  VS_COLOR = 4,
+  VS_COLOR2 = 5,
+  VS_UV = 6,
+  VS_UV2 = 7,
+  VS_UV3 = 8,
+  VS_BLENDINDEX = 9,
+  VS_BLENDWEIGHT = 10,
+  VS_MORPHPOS0 = 11,
+  VS_MORPHPOS1 = 12,
+  VS_MORPHPOS2 = 13,
+  VS_MORPHPOS3 = 14,
+  VS_MORPHPOS4 = 15,
+  VS_MORPHPOS5 = 16,
+  VS_MORPHPOS6 = 17,
+  VS_MORPHPOS7 = 18,
+  VS_OUT_POSITION = 19,
+  FS_COLOR = 20,
+  FS_COLOR1 = 21,
+  FS_COLOR2 = 22,
+  FS_COLOR3 = 23,
+  FS_COLOR4 = 24,
+  FS_COLOR5 = 25,
+  FS_COLOR6 = 26,
+  FS_COLOR7 = 27,
+  FS_COLOR8 = 28,
+  FS_COLOR9 = 29,
+  FS_DEPTH = 30,
+  SEMANTIC_NONE = 0xFFFFFFFFu,
+};
+
+enum ECullMode : uint32 {
+  ZOR_CULL_NONE = 0,
+  ZOR_CULL_BACK = 1,
+  ZOR_CULL_FRONT = 2,
+};
+
+enum EDepthFunc : uint32 {
+  ZOR_DEPTH_FUNC_LESS = 1,
+  ZOR_DEPTH_FUNC_EQUAL = 2,
+  ZOR_DEPTH_FUNC_LEQUAL = 3,
+  ZOR_DEPTH_FUNC_GREATER = 4,
+  ZOR_DEPTH_FUNC_NOTEQUAL = 5,
+  ZOR_DEPTH_FUNC_GEQUAL = 6,
+  ZOR_DEPTH_FUNC_ALWAYS = 7,
+};
+
+enum EColorSpace : uint32 {
+  ZOR_COLOR_SPACE_LINEAR = 0,
+  ZOR_COLOR_SPACE_GAMMA = 1,
+};
+
+// One vertex-input semantic: attributeBit, type, attributeName, builtinName.
+using SSemanticInfo = std::tuple<uint32, uint32, std::string, std::string>;
+
+// One engine-supplied uniform: name, type, unityName (empty when the
+// ShaderLab target has no replacement).
+using SBuiltinUniform = std::tuple<std::string, uint32, std::string>;
+
+class CCommonCompileParam {
+ public:
+  CCommonCompileParam();
+  virtual ~CCommonCompileParam();
+
+  bool FindShaderPassType(uint32& passType, const std::string& name) const;
+
+  const std::map<std::string, uint32>& GetShaderTypeTable() const { return shaderTypeTable; }
+  uint32 GetShaderType(const std::string& word) const;
+  std::string GetShaderTypeName(uint32 shaderType) const;
+
+  const std::map<std::string, std::tuple<uint32, size_t>>& GetTypeTable() const { return typeTable; }
+  uint32 GetTypeId(const std::string& typeWord) const;
+  std::string GetTypeName(uint32 type) const;
+  size_t GetTypeSize(uint32 type) const;
+
+  const std::map<std::string, uint32>& GetSemanticTable() const { return semanticTable; }
+  uint32 GetSemantic(const std::string& keyword) const;
+  std::string GetSemanticName(uint32 semantic) const;
+  bool FindSemanticInfo(uint32 semantic, SSemanticInfo& info) const;
+  std::string GetSemanticAttributeName(uint32 semantic) const;
+  const std::map<int32, SSemanticInfo>& GetSemanticInfoTable() const { return semanticInfoTable; }
+
+  const std::vector<SBuiltinUniform>& GetBuiltinUniforms() const { return builtinUniforms; }
+  bool FindBuiltinUniformType(const std::string& name, uint32& type) const;
+
+  bool FindIntConstant(const std::string& name, uint32& value) const;
+  bool FindFloatConstant(const std::string& name, float& value) const;
+
+ private:
+  void InitializeTables();
+
+  std::map<std::string, uint32> shaderPassTable;
+  std::map<std::string, uint32> shaderTypeTable;
+  std::map<std::string, std::tuple<uint32, size_t>> typeTable;
+  std::map<std::string, uint32> semanticTable;
+  std::map<int32, SSemanticInfo> semanticInfoTable;
+  std::vector<SBuiltinUniform> builtinUniforms;
+  std::map<std::string, uint32> intConstantTable;
+  std::map<std::string, float> floatConstantTable;
+};
+
+}  // namespace shaderengine

@@ -1,0 +1,187 @@
+// The syntax tree that the parser builds from one LUMO source and that the
+// generators walk. Every record is made with make_shared and owned through
+// std::shared_ptr.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "frontend/CommonCompileParam.h"
+
+namespace shaderengine {
+
+enum ENodeType : int32 {
+  NODE_NONE = -1,
+  NODE_BLOCK = 1,
+  NODE_IF = 2,
+  NODE_ELSE_IF = 3,
+  NODE_ELSE = 4,
+  NODE_FOR = 5,
+  NODE_STRUCT = 6,
+  NODE_STATEMENT = 7,
+  NODE_DECLARATION = 8,
+  NODE_RETURN = 9,
+  NODE_ASSIGN = 10,
+  NODE_ADD_ASSIGN = 11,
+  NODE_SUB_ASSIGN = 12,
+  NODE_MUL_ASSIGN = 13,
+  NODE_DIV_ASSIGN = 14,
+  NODE_VAR_DECL = 15,
+  NODE_TYPE = 16,
+  NODE_IDENTIFIER = 17,
+  NODE_MEMBER = 18,
+  NODE_CALL = 19,
+  NODE_ADD = 20,
+  NODE_SUB = 21,
+  NODE_MUL = 22,
+  NODE_DIV = 23,
+  NODE_POST_INC = 24,
+  NODE_POST_DEC = 25,
+  NODE_PRE_INC = 26,
+  NODE_PRE_DEC = 27,
+  NODE_ARR_DECL = 28,
+  NODE_ARR_INDEX = 29,
+  NODE_ARR_CONSTRUCTOR = 30,
+  NODE_SEMANTIC = 31,
+  NODE_SEMANTIC_NAME = 32,
+  NODE_PREPROCESSOR = 33,
+  NODE_EQUAL = 34,
+  NODE_NOT_EQUAL = 35,
+  NODE_LESS = 36,
+  NODE_LESS_EQUAL = 37,
+  NODE_GREATER = 38,
+  NODE_GREATER_EQUAL = 39,
+  NODE_AND = 40,
+  NODE_OR = 41,
+  NODE_NUMBER = 42,
+  NODE_STRING = 43,
+  NODE_BOOL = 44,
+};
+
+enum EPreprocessorType : int32 {
+  PREPROCESSOR_NONE = -1,
+  PREPROCESSOR_VERSION = 0,
+  PREPROCESSOR_INCLUDE = 1,
+  PREPROCESSOR_DEFINE = 2,
+  PREPROCESSOR_PRAGMA = 3,
+  PREPROCESSOR_IFDEF = 4,
+  PREPROCESSOR_IF = 5,
+  PREPROCESSOR_IFNDEF = 6,
+  PREPROCESSOR_ELSE = 7,
+  PREPROCESSOR_ELIF = 8,
+  PREPROCESSOR_ENDIF = 9,
+};
+
+// The name of an array constructor's element list, the one enumeration word
+// the system writes into its own data.
+inline constexpr const char* kArrayInitCallName = "NODE_ARR_INIT";
+
+struct SASTPreprocessor;
+
+// One statement or expression.
+struct SASTNode {
+  SASTNode() = default;
+  // Deep copy: every child below is copied; the argument nodes of a copied
+  // directive stay shared with the source's directive.
+  SASTNode(const SASTNode& other);
+  SASTNode& operator=(const SASTNode&) = delete;
+  virtual ~SASTNode() = default;
+
+  int32 type = NODE_NONE;
+  bool isLeft = true;
+  std::shared_ptr<SASTNode> left;
+  std::shared_ptr<SASTNode> right;
+  std::string text;
+  std::vector<std::shared_ptr<SASTNode>> children;
+  std::vector<std::shared_ptr<SASTNode>> elseIfs;
+  std::shared_ptr<SASTNode> elseNode;
+  std::shared_ptr<SASTNode> condition;
+  std::shared_ptr<SASTNode> init;
+  std::shared_ptr<SASTNode> step;
+  std::shared_ptr<SASTPreprocessor> preprocessor;
+  bool isParenthesized = false;
+};
+
+// One directive line.
+struct SASTPreprocessor {
+  SASTPreprocessor() = default;
+  // Copies type, name and the argument vector; the argument nodes are shared.
+  SASTPreprocessor(const SASTPreprocessor& other) = default;
+  SASTPreprocessor& operator=(const SASTPreprocessor&) = delete;
+  virtual ~SASTPreprocessor() = default;
+
+  int32 type = PREPROCESSOR_NONE;
+  std::string name;
+  std::vector<std::shared_ptr<SASTNode>> args;
+};
+
+// One function definition.
+struct SFunction {
+  std::string returnType;
+  std::string name;
+  std::vector<std::shared_ptr<SASTNode>> params;
+  std::shared_ptr<SASTNode> body;
+};
+
+// One shader block or library body.
+struct SASTShaderProgram {
+  std::vector<std::shared_ptr<SASTNode>> globals;
+  std::vector<std::shared_ptr<SASTNode>> structs;
+  std::vector<std::shared_ptr<SFunction>> functions;
+  std::set<std::string> includes;
+  std::set<std::shared_ptr<SASTPreprocessor>> defines;
+  std::map<uint32, std::string> precisions;
+};
+
+// The statement blocks of a pass: six distinct types of one layout.
+struct SASTShaderAttribute {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+struct SASTShaderInput {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+struct SASTShaderOutput {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+struct SASTShaderUniform {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+struct SASTRenderParam {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+struct SASTShaderVariant {
+  std::vector<std::shared_ptr<SASTNode>> statements;
+};
+
+// One shader type within a pass.
+struct SASTShader {
+  std::shared_ptr<SASTShaderAttribute> attribute;
+  std::shared_ptr<SASTShaderInput> input;
+  std::shared_ptr<SASTShaderOutput> output;
+  std::shared_ptr<SASTShaderUniform> uniform;
+  std::shared_ptr<SASTShaderProgram> program;
+};
+
+// The extension flags of a pass, set by "#pragma lumo_enabled_extension ...".
+struct SASTShaderPassFlags {
+  SASTShaderPassFlags() : normalShadowMap(false), varianceShadowMap(false),
+                          instanceDataMap(false), skinMeshAnimation(false) {}
+  bool normalShadowMap;
+  bool varianceShadowMap;
+  bool instanceDataMap;
+  bool skinMeshAnimation;
+};
+
+// One pass.
+struct SASTShaderPassDescriptor {
+  std::shared_ptr<SASTRenderParam> renderParam;
+  std::shared_ptr<SASTShaderVariant> variant;
+  std::map<int32, std::shared_ptr<SASTShader>> shaders;
+  SASTShaderPassFlags flags;
+};
+
+}  // namespace shaderengine
