@@ -89,7 +89,9 @@ struct SASTNode {
   // directive stay shared with the source's directive.
   SASTNode(const SASTNode& other);
   SASTNode& operator=(const SASTNode&) = delete;
-  virtual ~SASTNode() = default;
+  // Releases the subtree without recursion, so that destroying a deep tree
+  // cannot exhaust the stack.
+  virtual ~SASTNode();
 
   int32 type = NODE_NONE;
   bool isLeft = true;

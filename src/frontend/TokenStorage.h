@@ -35,7 +35,12 @@ class CTokenStorage {
   const char* GetBegin() const { return begin; }
   const char* GetEnd() const { return end; }
   void AddToken(const SToken& token);
+  void AddToken(SToken&& token);
 
+  // The cursor: the index of the current token. It runs from 0 to the token
+  // count; the count itself is the exhausted state (see IsExhausted), so a
+  // saved index restores that state too. SetIndex takes any value unchecked;
+  // a value outside [0, count) reads as the end.
   std::int32_t GetIndex() const { return index; }
   void SetIndex(std::int32_t newIndex);
 
@@ -48,9 +53,19 @@ class CTokenStorage {
   void SkipLeadingNewlines();
   bool GetErrorLocation(std::string& line, std::int32_t& lineNumber) const;
 
-  // True once the last token of the list has been consumed: Next() parks the
-  // cursor on the last token, so the parser asks this to know that nothing is
-  // left to read. Always true on an empty list.
+  // True once the last token of the list has been consumed, so that nothing
+  // is left to read. Next() moves the cursor from token to token and, past
+  // trailing line feeds, parks it on the last token (which may be a line
+  // feed); only a Next() while the cursor stands on the last token consumes
+  // it: the cursor then moves to the token count and Next() returns true.
+  // From then on (and always on an empty list):
+  //   - IsEnd() and IsExhausted() are true, Next() returns false;
+  //   - GetToken() and GetNextToken() give the no-token value;
+  //   - GetPrevToken() and GetErrorLocation() still name the last token
+  //     other than a line feed, so a located report points at it;
+  //   - IsNewLineBefore() is true only when the last token is a line feed.
+  // The state is the index itself: GetIndex() gives the count, and
+  // SetIndex() with any saved index restores exactly what it was.
   bool IsExhausted() const;
 
   size_t GetTokenCount() const { return tokens.size(); }
@@ -61,8 +76,6 @@ class CTokenStorage {
   const char* end = nullptr;
   std::vector<SToken> tokens;
   std::int32_t index = 0;
-  // Set when Next() was asked to step past the last token; cleared by SetIndex.
-  bool consumedLast = false;
 };
 
 }  // namespace shaderengine

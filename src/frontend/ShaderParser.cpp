@@ -1,0 +1,310 @@
+// The parser's frame: construction, the reporters and limits, the token
+// primitives and lookaheads every grammar reader uses, and the node factories.
+#include "frontend/ShaderParser.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace shaderengine {
+
+namespace {
+
+const char* const kUnexpectedToken = "An unexpected token appeared.\n";
+const char* const kUnexpectedEnd = "Unexpected end of file.\n";
+const char* const kNestingTooDeep = "Nesting is too deep.\n";
+const char* const kSourceTooLarge = "Source is too large.\n";
+
+std::string UnexpectedTokenMessage(const SToken& token) { return "Unexpected token: " + token.text + "\n"; }
+
+}  // namespace
+
+CShaderParser::CShaderParser(const std::shared_ptr<CTokenStorage>& tokens,
+                             const std::shared_ptr<SCompileStatus>& status,
+                             const std::shared_ptr<CCommonCompileParam>& param, const std::string& fileName)
+    : status(status), param(param), fileName(fileName), tokens(tokens) {}
+
+CShaderParser::~CShaderParser() = default;
+
+bool CShaderParser::Parse(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
+                          const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib) {
+  return ReadFile(fileType, lumo, lumoLib);
+}
+
+// ---------------------------------------------------------------------------
+// Reporters and limits
+
+bool CShaderParser::AddError(const std::string& message) {
+  status->messages.push_back(message);
+  return false;
+}
+
+// The located report: file name, line number and source line of the last
+// consumed token, then the message. Before the first token has been consumed
+// there is no location and nothing is added.
+bool CShaderParser::ReportParseError(const std::string& message) {
+  std::string line;
+  int32 lineNumber = 0;
+  if (!tokens->GetErrorLocation(line, lineNumber)) {
+    return false;
+  }
+  status->messages.push_back(fileName + "(" + std::to_string(lineNumber) + ")" +
+                             " : Shader parsing error occurred.\n" + "> " + line + "\n" + message);
+  return false;
+}
+
+bool CShaderParser::ReportUnexpectedToken() { return ReportParseError(kUnexpectedToken); }
+
+bool CShaderParser::CheckNodeBudget() {
+  if (nodeCount > kMaxNodeCount) {
+    return ReportParseError(kSourceTooLarge);
+  }
+  return true;
+}
+
+// Every reader that hands out a tree states its height here; a tree that
+// would be too tall for the recursive passes over it fails.
+bool CShaderParser::Measured(int32 height) {
+  if (height > kMaxTreeHeight) {
+    return ReportParseError(kNestingTooDeep);
+  }
+  lastHeight = height;
+  return true;
+}
+
+CShaderParser::CNestingLevel::CNestingLevel(CShaderParser& parser)
+    : parser(parser), entered(parser.nestingDepth < kMaxNestingDepth) {
+  if (entered) {
+    ++parser.nestingDepth;
+  } else {
+    parser.ReportParseError(kNestingTooDeep);
+  }
+}
+
+CShaderParser::CNestingLevel::~CNestingLevel() {
+  if (entered) {
+    --parser.nestingDepth;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// End of the token list and the current token
+
+// The storage parks its cursor on the last token until that token has been
+// consumed, and on a trailing line feed when only line feeds are left; both
+// count as the end here, so nothing can be matched there again.
+bool CShaderParser::IsAtEnd() const { return tokens->IsEnd() || tokens->GetToken().type == TOKEN_NEWLINE; }
+
+// The token at the cursor, or the no-token value at the end.
+SToken CShaderParser::Current() const {
+  SToken token = tokens->GetToken();
+  if (token.type == TOKEN_NEWLINE) {
+    return SToken();
+  }
+  return token;
+}
+
+void CShaderParser::Consume() {
+  if (!IsAtEnd()) {
+    tokens->Next();
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Token primitives
+
+bool CShaderParser::Accept(const std::string& text) {
+  const SToken token = Current();
+  if (token.type == TOKEN_NONE || token.text != text) {
+    return false;
+  }
+  tokens->Next();
+  return true;
+}
+
+bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
+
+bool CShaderParser::Peek(const std::string& text) {
+  const SToken token = Current();
+  return token.type != TOKEN_NONE && token.text == text;
+}
+
+bool CShaderParser::Expect(const std::string& text) {
+  const SToken token = Current();
+  if (token.type == TOKEN_NONE) {
+    return AddError(kUnexpectedEnd);
+  }
+  if (token.text != text) {
+    return AddError(UnexpectedTokenMessage(token));
+  }
+  tokens->Next();
+  return true;
+}
+
+bool CShaderParser::ReadNumber(SToken& token) {
+  const SToken current = Current();
+  if (current.type == TOKEN_NONE) {
+    return AddError(kUnexpectedEnd);
+  }
+  if (current.type != TOKEN_NUMBER) {
+    return AddError(UnexpectedTokenMessage(current));
+  }
+  token = current;
+  tokens->Next();
+  return true;
+}
+
+// At the end the current token is the no-token value, so the message is
+// "Unexpected token: " directly followed by the line feed.
+bool CShaderParser::ReadTokenOfType(ETokenType type, std::string& text) {
+  const SToken token = Current();
+  if (token.type != type) {
+    return AddError(UnexpectedTokenMessage(token));
+  }
+  text = token.text;
+  Consume();
+  return true;
+}
+
+bool CShaderParser::ReadIdentifier(std::string& text) { return ReadTokenOfType(TOKEN_IDENTIFIER, text); }
+
+bool CShaderParser::ReadDirectiveName(std::string& text) { return ReadTokenOfType(TOKEN_DIRECTIVE, text); }
+
+bool CShaderParser::ReadStringLiteral(std::string& text) { return ReadTokenOfType(TOKEN_STRING, text); }
+
+bool CShaderParser::ReadTypeName(std::string& text) {
+  std::string name = TryReadTypeName();
+  if (name.empty()) {
+    return AddError(UnexpectedTokenMessage(Current()));
+  }
+  text = std::move(name);
+  return true;
+}
+
+// A type name is a key of the type table matched by text, or an identifier
+// (a struct name) followed by another identifier (the declared name).
+std::string CShaderParser::TryReadTypeName() {
+  const SToken token = Current();
+  if (token.type == TOKEN_NONE) {
+    return std::string();
+  }
+  const bool isTableType = param->GetTypeTable().count(token.text) != 0;
+  const bool isStructType = token.type == TOKEN_IDENTIFIER && tokens->GetNextToken().type == TOKEN_IDENTIFIER;
+  if (!isTableType && !isStructType) {
+    return std::string();
+  }
+  Consume();
+  return token.text;
+}
+
+std::string CShaderParser::TryReadName() {
+  const SToken token = Current();
+  if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
+    return std::string();
+  }
+  Consume();
+  return token.text;
+}
+
+bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }
+
+// ---------------------------------------------------------------------------
+// Lookaheads
+
+bool CShaderParser::IsStructStart() { return Peek("struct"); }
+
+bool CShaderParser::IsDirectiveStart() { return Peek("#"); }
+
+// A type name, a name and "(": what follows is a function definition.
+bool CShaderParser::IsFunctionStart() {
+  const int32 start = tokens->GetIndex();
+  const bool isFunction = !TryReadTypeName().empty() && !TryReadName().empty() && Accept("(");
+  tokens->SetIndex(start);
+  return isFunction;
+}
+
+bool CShaderParser::IsDeclarationStart() const {
+  const SToken token = Current();
+  if (token.type == TOKEN_NONE) {
+    return false;
+  }
+  if (param->GetTypeTable().count(token.text) != 0) {
+    return true;
+  }
+  return token.type == TOKEN_IDENTIFIER && tokens->GetNextToken().type == TOKEN_IDENTIFIER;
+}
+
+// ---------------------------------------------------------------------------
+// Node factories
+
+CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
+  auto node = std::make_shared<SASTNode>();
+  node->type = type;
+  ++nodeCount;
+  return node;
+}
+
+CShaderParser::NodePtr CShaderParser::MakeUnaryNode(int32 type, const NodePtr& left) {
+  NodePtr node = MakeNode(type);
+  node->left = left;
+  return node;
+}
+
+// The node takes the text of the token at the cursor: for an operator, the
+// token after its right operand.
+CShaderParser::NodePtr CShaderParser::MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right) {
+  NodePtr node = MakeNode(type);
+  node->left = left;
+  node->right = right;
+  left->isLeft = true;
+  right->isLeft = false;
+  node->text = Current().text;
+  return node;
+}
+
+CShaderParser::NodePtr CShaderParser::MakeNumberNode(const std::string& text) {
+  NodePtr node = MakeNode(NODE_NUMBER);
+  node->text = text;
+  return node;
+}
+
+CShaderParser::NodePtr CShaderParser::MakeStringNode(const std::string& text) {
+  NodePtr node = MakeNode(NODE_STRING);
+  node->text = text;
+  return node;
+}
+
+CShaderParser::NodePtr CShaderParser::MakeTypeNode(const std::string& text) {
+  NodePtr node = MakeNode(NODE_TYPE);
+  node->text = text;
+  return node;
+}
+
+CShaderParser::NodePtr CShaderParser::MakeSemanticNameNode(const std::string& text) {
+  NodePtr node = MakeNode(NODE_SEMANTIC_NAME);
+  node->text = text;
+  return node;
+}
+
+// A declared variable; its name goes through the name rule, so an
+// object-like macro of that name gives its value. Sets lastHeight.
+bool CShaderParser::MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out) {
+  NodePtr nameNode;
+  if (!MakeNameNode(name, nameNode)) {
+    return false;
+  }
+  const int32 nameHeight = lastHeight;
+  out = MakeNode(NODE_VAR_DECL);
+  out->left = MakeTypeNode(typeName);
+  out->left->isLeft = true;
+  out->right = nameNode;
+  out->right->isLeft = false;
+  return Measured(1 + std::max(1, nameHeight));
+}
+
+CShaderParser::NodePtr CShaderParser::MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive) {
+  NodePtr node = MakeNode(NODE_PREPROCESSOR);
+  node->preprocessor = directive;
+  return node;
+}
+
+}  // namespace shaderengine

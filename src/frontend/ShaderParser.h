@@ -1,0 +1,184 @@
+// The recursive-descent parser of the LUMO language: reads the token list of
+// one source into a shader or library descriptor and appends what it cannot
+// read to the compiler's message list, innermost reader first.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frontend/CommonCompileParam.h"
+#include "frontend/CompileResults.h"
+#include "frontend/CompileStatus.h"
+#include "frontend/SyntaxTree.h"
+#include "frontend/TokenStorage.h"
+
+namespace shaderengine {
+
+class CShaderParser {
+ public:
+  // Limits that keep hostile sources from exhausting the stack, the time or
+  // the memory of a compile. Statements, expressions (each parenthesis, call
+  // argument, index and initialiser) and prefix operators that are open at
+  // once count together against the nesting limit.
+  static constexpr int32 kMaxNestingDepth = 256;
+  // The longest path from the root of a statement, parameter or directive
+  // argument to a leaf; every pass over a tree recurses at most this deep.
+  static constexpr int32 kMaxTreeHeight = 1024;
+  // Nodes made by one parse, macro copies included.
+  static constexpr std::size_t kMaxNodeCount = 1000000;
+
+  CShaderParser(const std::shared_ptr<CTokenStorage>& tokens, const std::shared_ptr<SCompileStatus>& status,
+                const std::shared_ptr<CCommonCompileParam>& param, const std::string& fileName);
+  virtual ~CShaderParser();
+  CShaderParser(const CShaderParser&) = delete;
+  CShaderParser& operator=(const CShaderParser&) = delete;
+
+  // Reads the whole file; fills the descriptor that matches its keyword and
+  // sets the file type.
+  bool Parse(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
+             const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib);
+
+ private:
+  using NodePtr = std::shared_ptr<SASTNode>;
+
+  // Counts one level of nesting for as long as it lives.
+  class CNestingLevel {
+   public:
+    explicit CNestingLevel(CShaderParser& parser);
+    ~CNestingLevel();
+    CNestingLevel(const CNestingLevel&) = delete;
+    CNestingLevel& operator=(const CNestingLevel&) = delete;
+    bool Entered() const { return entered; }
+
+   private:
+    CShaderParser& parser;
+    bool entered;
+  };
+
+  // Reporters; both return false so that a reader reports and fails in one
+  // statement.
+  bool AddError(const std::string& message);
+  bool ReportParseError(const std::string& message);
+  bool ReportUnexpectedToken();
+
+  // Limits.
+  bool CheckNodeBudget();
+  bool Measured(int32 height);
+
+  // End of the token list and the current token.
+  bool IsAtEnd() const;
+  SToken Current() const;
+  void Consume();
+
+  // Token primitives.
+  bool Accept(const std::string& text);
+  bool AcceptCloseBrace();
+  bool Peek(const std::string& text);
+  bool Expect(const std::string& text);
+  bool ReadNumber(SToken& token);
+  bool ReadTokenOfType(ETokenType type, std::string& text);
+  bool ReadIdentifier(std::string& text);
+  bool ReadDirectiveName(std::string& text);
+  bool ReadStringLiteral(std::string& text);
+  bool ReadTypeName(std::string& text);
+  std::string TryReadTypeName();
+  std::string TryReadName();
+  bool IsStringLiteral() const;
+
+  // Lookaheads; the cursor is where it was afterwards.
+  bool IsStructStart();
+  bool IsDirectiveStart();
+  bool IsFunctionStart();
+  bool IsDeclarationStart() const;
+
+  // Node factories.
+  NodePtr MakeNode(int32 type);
+  NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
+  NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
+  NodePtr MakeNumberNode(const std::string& text);
+  NodePtr MakeStringNode(const std::string& text);
+  NodePtr MakeTypeNode(const std::string& text);
+  NodePtr MakeSemanticNameNode(const std::string& text);
+  bool MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out);
+  bool MakeNameNode(const std::string& name, NodePtr& out);
+  NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
+
+  // File, pass and blocks.
+  bool ReadFile(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
+                const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib);
+  bool ReadVersion(int32& version);
+  bool ReadLUMO(const std::shared_ptr<SAstLUMODescriptor>& lumo);
+  bool ReadLUMOLib(const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib);
+  bool ReadShaderPass(const std::shared_ptr<SAstLUMODescriptor>& lumo);
+  bool ReadPassShaderBlock(SASTShaderPassDescriptor& pass);
+  bool ReadPassDirective(SASTShaderPassDescriptor& pass);
+  bool FindShaderType(const std::string& word, int32& shaderType);
+  bool ReadStatementBlock(const std::string& word, std::string* shaderTypeWord, const char* statementFailure,
+                          std::vector<NodePtr>& statements);
+  bool ReadAttributeBlock(std::shared_ptr<SASTShaderAttribute>& block);
+  bool ReadUniformBlock(std::string& shaderTypeWord, std::shared_ptr<SASTShaderUniform>& block);
+  bool ReadInputBlock(std::string& shaderTypeWord, std::shared_ptr<SASTShaderInput>& block);
+  bool ReadOutputBlock(std::string& shaderTypeWord, std::shared_ptr<SASTShaderOutput>& block);
+  bool ReadRenderParamBlock(std::shared_ptr<SASTRenderParam>& block);
+  bool ReadVariantBlock(std::shared_ptr<SASTShaderVariant>& block);
+
+  // Programs, directive lines, structs and functions.
+  bool ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& program, std::string& shaderTypeWord,
+                         bool withHeader);
+  bool ReadProgramDirective(SASTShaderProgram& program);
+  bool ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive);
+  bool ReadStruct(NodePtr& out);
+  bool ReadFunction(std::shared_ptr<SFunction>& function);
+
+  // Statements and declarations.
+  bool ReadStatement(NodePtr& out);
+  bool ReadReturn(NodePtr& out);
+  bool ReadBlock(NodePtr& out);
+  bool ReadIf(NodePtr& out);
+  bool ReadConditionalBody(NodePtr& node, int32& height);
+  bool ReadFor(NodePtr& out);
+  bool ReadExpressionStatement(NodePtr& out);
+  bool ReadDirectiveStatement(NodePtr& out);
+  bool ReadDeclaration(bool isStatement, NodePtr& out);
+  bool ReadParameterList(std::vector<NodePtr>& params);
+  bool ReadCallArguments(std::string name, NodePtr& out);
+
+  // Expressions, lowest level first.
+  bool ReadExpression(NodePtr& out);
+  bool ReadAssignment(NodePtr& out);
+  bool ReadLogical(NodePtr& out);
+  bool ReadEquality(NodePtr& out);
+  bool ReadRelational(NodePtr& out);
+  bool ReadAdditive(NodePtr& out);
+  bool ReadMultiplicative(NodePtr& out);
+  bool ReadUnary(NodePtr& out);
+  bool ReadPostfix(NodePtr& out);
+  bool ReadPrimary(NodePtr& out);
+  bool AcceptBinaryOperator(int32 level, int32& type);
+  bool AcceptPrefixOperator(int32& type);
+  bool CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right);
+
+  // Macro expansion on trees.
+  bool CopyMacroTree(const NodePtr& source, NodePtr& copy);
+  bool ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreprocessor>& directive, int32 argumentHeight);
+  bool SubstituteMacroParameters(NodePtr& node, const std::map<std::string, NodePtr>& parameters);
+
+  std::shared_ptr<SCompileStatus> status;
+  std::shared_ptr<CCommonCompileParam> param;
+  std::string fileName;
+  std::shared_ptr<CTokenStorage> tokens;
+  // The #define records of the block being read, by defined name.
+  std::map<std::string, std::shared_ptr<SASTPreprocessor>> macros;
+
+  // Statements, expressions and prefix operators open at this moment.
+  int32 nestingDepth = 0;
+  // Nodes made so far by this parse.
+  std::size_t nodeCount = 0;
+  // The height of the tree that the last successful reader handed out.
+  int32 lastHeight = 0;
+};
+
+}  // namespace shaderengine

@@ -1,0 +1,462 @@
+// Expressions over nine precedence levels, the name rule and the expansion of
+// macros on syntax trees.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "frontend/ShaderParser.h"
+
+namespace shaderengine {
+
+namespace {
+
+const char* const kSourceTooLarge = "Source is too large.\n";
+
+// The levels of the binary operators, lowest first.
+enum EOperatorLevel : int32 {
+  LEVEL_ASSIGNMENT = 1,
+  LEVEL_LOGICAL = 2,
+  LEVEL_EQUALITY = 3,
+  LEVEL_RELATIONAL = 4,
+  LEVEL_ADDITIVE = 5,
+  LEVEL_MULTIPLICATIVE = 6,
+};
+
+struct SBinaryOperator {
+  int32 level;
+  const char* text;
+  int32 type;
+};
+
+// The tokenizer makes every two-character operator one token, so the order
+// within a level never changes what is matched.
+const SBinaryOperator kBinaryOperators[] = {
+    {LEVEL_ASSIGNMENT, "=", NODE_ASSIGN},         {LEVEL_ASSIGNMENT, "+=", NODE_ADD_ASSIGN},
+    {LEVEL_ASSIGNMENT, "-=", NODE_SUB_ASSIGN},    {LEVEL_ASSIGNMENT, "*=", NODE_MUL_ASSIGN},
+    {LEVEL_ASSIGNMENT, "/=", NODE_DIV_ASSIGN},    {LEVEL_LOGICAL, "&&", NODE_AND},
+    {LEVEL_LOGICAL, "||", NODE_OR},               {LEVEL_EQUALITY, "==", NODE_EQUAL},
+    {LEVEL_EQUALITY, "!=", NODE_NOT_EQUAL},       {LEVEL_RELATIONAL, "<", NODE_LESS},
+    {LEVEL_RELATIONAL, "<=", NODE_LESS_EQUAL},    {LEVEL_RELATIONAL, ">", NODE_GREATER},
+    {LEVEL_RELATIONAL, ">=", NODE_GREATER_EQUAL}, {LEVEL_ADDITIVE, "+", NODE_ADD},
+    {LEVEL_ADDITIVE, "-", NODE_SUB},              {LEVEL_MULTIPLICATIVE, "*", NODE_MUL},
+    {LEVEL_MULTIPLICATIVE, "/", NODE_DIV},
+};
+
+// The kinds whose text the writers compose from operands and an operator;
+// a macro that inserts one of them marks it parenthesised so that the
+// writers keep the grouping of the tree.
+bool IsOperatorNode(int32 type) {
+  return (type >= NODE_ASSIGN && type <= NODE_DIV_ASSIGN) || (type >= NODE_ADD && type <= NODE_PRE_DEC) ||
+         (type >= NODE_EQUAL && type <= NODE_OR);
+}
+
+// Calls visit for every child link of a node that a deep copy follows.
+template <typename Visit>
+void ForEachChild(const SASTNode& node, Visit&& visit) {
+  const std::shared_ptr<SASTNode>* links[] = {&node.left, &node.right, &node.condition,
+                                              &node.init, &node.step,  &node.elseNode};
+  for (const auto* link : links) {
+    if (*link) {
+      visit(**link);
+    }
+  }
+  for (const auto& child : node.children) {
+    if (child) {
+      visit(*child);
+    }
+  }
+  for (const auto& child : node.elseIfs) {
+    if (child) {
+      visit(*child);
+    }
+  }
+}
+
+// The number of nodes a deep copy of root makes, counted no further than
+// limit.
+size_t CountNodes(const SASTNode& root, size_t limit) {
+  size_t count = 0;
+  std::vector<const SASTNode*> pending{&root};
+  while (!pending.empty() && count <= limit) {
+    const SASTNode* node = pending.back();
+    pending.pop_back();
+    ++count;
+    ForEachChild(*node, [&pending](const SASTNode& child) { pending.push_back(&child); });
+  }
+  return count;
+}
+
+// The longest path from root to a leaf, in nodes, directive arguments
+// included; walked without recursion.
+int32 TreeHeight(const SASTNode& root) {
+  int32 tallest = 0;
+  std::vector<std::pair<const SASTNode*, int32>> pending{{&root, 1}};
+  while (!pending.empty()) {
+    const auto [node, depth] = pending.back();
+    pending.pop_back();
+    tallest = std::max(tallest, depth);
+    ForEachChild(*node, [&pending, depth](const SASTNode& child) { pending.emplace_back(&child, depth + 1); });
+    if (node->preprocessor) {
+      for (const auto& argument : node->preprocessor->args) {
+        if (argument) {
+          pending.emplace_back(argument.get(), depth + 1);
+        }
+      }
+    }
+  }
+  return tallest;
+}
+
+}  // namespace
+
+bool CShaderParser::AcceptBinaryOperator(int32 level, int32& type) {
+  const SToken token = Current();
+  for (const SBinaryOperator& entry : kBinaryOperators) {
+    if (entry.level == level && token.text == entry.text) {
+      type = entry.type;
+      Consume();
+      return true;
+    }
+  }
+  return false;
+}
+
+// "+" gives NODE_ADD, which stands for no node at all.
+bool CShaderParser::AcceptPrefixOperator(int32& type) {
+  const SToken token = Current();
+  if (token.text == "+") {
+    type = NODE_ADD;
+  } else if (token.text == "-") {
+    type = NODE_SUB;
+  } else if (token.text == "++") {
+    type = NODE_PRE_INC;
+  } else if (token.text == "--") {
+    type = NODE_PRE_DEC;
+  } else {
+    return false;
+  }
+  Consume();
+  return true;
+}
+
+// The node of a binary operator over out and right; lastHeight holds the
+// height of right.
+bool CShaderParser::CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right) {
+  const int32 rightHeight = lastHeight;
+  out = MakeBinaryNode(type, out, right);
+  return Measured(1 + std::max(leftHeight, rightHeight));
+}
+
+// ReadExpression: Assignment
+bool CShaderParser::ReadExpression(NodePtr& out) {
+  CNestingLevel level(*this);
+  if (!level.Entered()) {
+    return false;
+  }
+  return ReadAssignment(out);
+}
+
+// ReadAssignment: Logical [ ("=" | "+=" | "-=" | "*=" | "/=") Assignment ]
+// Right-associative: a = b += c is a = (b += c).
+bool CShaderParser::ReadAssignment(NodePtr& out) {
+  if (!ReadLogical(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  if (!AcceptBinaryOperator(LEVEL_ASSIGNMENT, type)) {
+    return true;
+  }
+  const int32 leftHeight = lastHeight;
+  CNestingLevel level(*this);
+  if (!level.Entered()) {
+    return false;
+  }
+  NodePtr right;
+  return ReadAssignment(right) && CombineBinary(type, out, leftHeight, right);
+}
+
+// ReadLogical: Equality { ("&&" | "||") Equality }
+bool CShaderParser::ReadLogical(NodePtr& out) {
+  if (!ReadEquality(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  while (AcceptBinaryOperator(LEVEL_LOGICAL, type)) {
+    const int32 leftHeight = lastHeight;
+    NodePtr right;
+    if (!ReadEquality(right) || !CombineBinary(type, out, leftHeight, right)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ReadEquality: Relational { ("==" | "!=") Relational }
+bool CShaderParser::ReadEquality(NodePtr& out) {
+  if (!ReadRelational(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  while (AcceptBinaryOperator(LEVEL_EQUALITY, type)) {
+    const int32 leftHeight = lastHeight;
+    NodePtr right;
+    if (!ReadRelational(right) || !CombineBinary(type, out, leftHeight, right)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ReadRelational: Additive { ("<" | "<=" | ">" | ">=") Additive }
+bool CShaderParser::ReadRelational(NodePtr& out) {
+  if (!ReadAdditive(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  while (AcceptBinaryOperator(LEVEL_RELATIONAL, type)) {
+    const int32 leftHeight = lastHeight;
+    NodePtr right;
+    if (!ReadAdditive(right) || !CombineBinary(type, out, leftHeight, right)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ReadAdditive: Multiplicative { ("+" | "-") Multiplicative }
+bool CShaderParser::ReadAdditive(NodePtr& out) {
+  if (!ReadMultiplicative(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  while (AcceptBinaryOperator(LEVEL_ADDITIVE, type)) {
+    const int32 leftHeight = lastHeight;
+    NodePtr right;
+    if (!ReadMultiplicative(right) || !CombineBinary(type, out, leftHeight, right)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ReadMultiplicative: Unary { ("*" | "/") Unary }
+bool CShaderParser::ReadMultiplicative(NodePtr& out) {
+  if (!ReadUnary(out)) {
+    return false;
+  }
+  int32 type = NODE_NONE;
+  while (AcceptBinaryOperator(LEVEL_MULTIPLICATIVE, type)) {
+    const int32 leftHeight = lastHeight;
+    NodePtr right;
+    if (!ReadUnary(right) || !CombineBinary(type, out, leftHeight, right)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
+// A unary minus is a NODE_SUB over an empty number; a unary plus makes no node.
+bool CShaderParser::ReadUnary(NodePtr& out) {
+  int32 type = NODE_NONE;
+  if (!AcceptPrefixOperator(type)) {
+    return ReadPostfix(out);
+  }
+  CNestingLevel level(*this);
+  if (!level.Entered()) {
+    return false;
+  }
+  NodePtr operand;
+  if (!ReadUnary(operand)) {
+    return false;
+  }
+  const int32 operandHeight = lastHeight;
+  if (type == NODE_ADD) {
+    out = operand;
+    return true;
+  }
+  if (type == NODE_SUB) {
+    out = MakeBinaryNode(NODE_SUB, MakeNode(NODE_NUMBER), operand);
+    return Measured(1 + std::max(1, operandHeight));
+  }
+  out = MakeUnaryNode(type, operand);
+  return Measured(1 + operandHeight);
+}
+
+// ReadPostfix: Primary { "[" Expression "]" [ "(" CallArguments ] |
+//   "." IDENTIFIER | "++" | "--" }
+bool CShaderParser::ReadPostfix(NodePtr& out) {
+  if (!ReadPrimary(out)) {
+    return false;
+  }
+  int32 height = lastHeight;
+  for (;;) {
+    if (Accept("[")) {
+      NodePtr index;
+      if (!ReadExpression(index)) {
+        return false;
+      }
+      height = 1 + std::max(height, lastHeight);
+      out = MakeBinaryNode(NODE_ARR_INDEX, out, index);
+      if (!Expect("]")) {
+        return ReportUnexpectedToken();
+      }
+      if (Accept("(")) {
+        NodePtr elements;
+        if (!ReadCallArguments(kArrayInitCallName, elements)) {
+          return false;
+        }
+        height = 1 + std::max(height, lastHeight);
+        out = MakeBinaryNode(NODE_ARR_CONSTRUCTOR, out, elements);
+      }
+    } else if (Accept(".")) {
+      out = MakeUnaryNode(NODE_MEMBER, out);
+      if (!ReadIdentifier(out->text)) {
+        return ReportUnexpectedToken();
+      }
+      ++height;
+    } else if (Accept("++")) {
+      out = MakeUnaryNode(NODE_POST_INC, out);
+      ++height;
+    } else if (Accept("--")) {
+      out = MakeUnaryNode(NODE_POST_DEC, out);
+      ++height;
+    } else {
+      return Measured(height);
+    }
+    if (!Measured(height)) {
+      return false;
+    }
+  }
+}
+
+// ReadPrimary: "(" Expression ")" | Name [ "(" CallArguments ] | STRING | NUMBER
+bool CShaderParser::ReadPrimary(NodePtr& out) {
+  if (!CheckNodeBudget()) {
+    return false;
+  }
+  if (Accept("(")) {
+    if (!ReadExpression(out)) {
+      return false;
+    }
+    out->isParenthesized = true;
+    if (!Expect(")")) {
+      return ReportUnexpectedToken();
+    }
+    return true;
+  }
+  const std::string name = TryReadName();
+  if (!name.empty()) {
+    if (Accept("(")) {
+      return ReadCallArguments(name, out);
+    }
+    return MakeNameNode(name, out);
+  }
+  if (IsStringLiteral()) {
+    std::string text;
+    ReadStringLiteral(text);
+    out = MakeStringNode(text);
+    return Measured(1);
+  }
+  SToken number;
+  if (!ReadNumber(number)) {
+    return ReportUnexpectedToken();
+  }
+  out = MakeNumberNode(number.text);
+  return Measured(1);
+}
+
+// The name rule: "true" and "false" are booleans whatever the macros say; a
+// name whose #define has exactly two arguments gives a fresh copy of its
+// value (for a function-like macro, its body); any other name is an
+// identifier.
+bool CShaderParser::MakeNameNode(const std::string& name, NodePtr& out) {
+  if (name == "true" || name == "false") {
+    out = MakeNode(NODE_BOOL);
+    out->text = name;
+    return Measured(1);
+  }
+  const auto macro = macros.find(name);
+  if (macro != macros.end() && macro->second->args.size() == 2) {
+    return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));
+  }
+  out = MakeNode(NODE_IDENTIFIER);
+  out->text = name;
+  return Measured(1);
+}
+
+// A deep copy of a macro value, body or argument, within the node budget;
+// an operator at its root is marked parenthesised.
+bool CShaderParser::CopyMacroTree(const NodePtr& source, NodePtr& copy) {
+  const size_t remaining = nodeCount < kMaxNodeCount ? kMaxNodeCount - nodeCount : 0;
+  const size_t size = CountNodes(*source, remaining);
+  if (size > remaining) {
+    return ReportParseError(kSourceTooLarge);
+  }
+  copy = std::make_shared<SASTNode>(*source);
+  nodeCount += size;
+  if (IsOperatorNode(copy->type)) {
+    copy->isParenthesized = true;
+  }
+  return true;
+}
+
+// Replaces a call of a function-like macro by a copy of the macro's body in
+// which every parameter name stands for a copy of its argument. A directive
+// or call that does not fit leaves the call as it was read; only the limits
+// can fail it. argumentHeight is the height of the tallest argument.
+bool CShaderParser::ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreprocessor>& directive,
+                                int32 argumentHeight) {
+  if (directive->args.size() != 2) {
+    return Measured(1 + argumentHeight);
+  }
+  const std::vector<NodePtr>& parameters = directive->args[0]->children;
+  const std::vector<NodePtr>& arguments = call->children;
+  if (parameters.size() != arguments.size()) {
+    return Measured(1 + argumentHeight);
+  }
+  std::map<std::string, NodePtr> argumentsByName;
+  for (size_t i = 0; i < parameters.size(); ++i) {
+    if (parameters[i] && parameters[i]->type == NODE_IDENTIFIER) {
+      argumentsByName.emplace(parameters[i]->text, arguments[i]);
+    }
+  }
+  NodePtr body;
+  if (!CopyMacroTree(directive->args[1], body) || !SubstituteMacroParameters(body, argumentsByName)) {
+    return false;
+  }
+  call = body;
+  return Measured(TreeHeight(*call));
+}
+
+// Walks the copied body without recursion: a call's arguments, and the two
+// operands of any other node, are visited; an identifier that names a
+// parameter is replaced by a copy of its argument. Called names are never
+// replaced.
+bool CShaderParser::SubstituteMacroParameters(NodePtr& node, const std::map<std::string, NodePtr>& parameters) {
+  std::vector<NodePtr*> pending{&node};
+  while (!pending.empty()) {
+    NodePtr* slot = pending.back();
+    pending.pop_back();
+    SASTNode* current = slot->get();
+    if (current == nullptr) {
+      continue;
+    }
+    if (current->type == NODE_CALL) {
+      for (auto child = current->children.rbegin(); child != current->children.rend(); ++child) {
+        pending.push_back(&*child);
+      }
+    } else if (current->type == NODE_IDENTIFIER) {
+      const auto argument = parameters.find(current->text);
+      if (argument != parameters.end() && !CopyMacroTree(argument->second, *slot)) {
+        return false;
+      }
+    } else {
+      pending.push_back(&current->right);
+      pending.push_back(&current->left);
+    }
+  }
+  return true;
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,172 @@
+// Shader programs and library bodies, directive lines, structs and functions.
+#include <algorithm>
+
+#include "frontend/ShaderParser.h"
+
+namespace shaderengine {
+
+namespace {
+
+const char* const kPreprocessorFailure = "Failed to read preprocessor.\n";
+
+struct SDirectiveWord {
+  const char* word;
+  int32 type;
+};
+
+const SDirectiveWord kDirectiveWords[] = {
+    {"version", PREPROCESSOR_VERSION}, {"include", PREPROCESSOR_INCLUDE}, {"define", PREPROCESSOR_DEFINE},
+    {"pragma", PREPROCESSOR_PRAGMA},   {"ifdef", PREPROCESSOR_IFDEF},     {"if", PREPROCESSOR_IF},
+    {"ifndef", PREPROCESSOR_IFNDEF},   {"else", PREPROCESSOR_ELSE},       {"elif", PREPROCESSOR_ELIF},
+    {"endif", PREPROCESSOR_ENDIF},
+};
+
+int32 FindDirectiveType(const std::string& word) {
+  for (const SDirectiveWord& entry : kDirectiveWords) {
+    if (word == entry.word) {
+      return entry.type;
+    }
+  }
+  return PREPROCESSOR_NONE;
+}
+
+bool IsPrecisionQualifier(const std::string& word) { return word == "highp" || word == "mediump" || word == "lowp"; }
+
+}  // namespace
+
+// ReadShaderProgram: [ "shader" IDENTIFIER ] "{" { Function | Struct |
+//   Directive | Statement } "}"
+// Opening the block empties the macro table; closing it does not.
+bool CShaderParser::ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& program,
+                                      std::string& shaderTypeWord, bool withHeader) {
+  if (withHeader && (!Expect("shader") || !ReadIdentifier(shaderTypeWord))) {
+    return ReportUnexpectedToken();
+  }
+  if (!Expect("{")) {
+    return ReportUnexpectedToken();
+  }
+  macros.clear();
+  while (!AcceptCloseBrace()) {
+    if (IsFunctionStart()) {
+      std::shared_ptr<SFunction> function;
+      if (!ReadFunction(function)) {
+        return AddError("Failed to read function.\n");
+      }
+      program->functions.push_back(function);
+    } else if (IsStructStart()) {
+      NodePtr structNode;
+      if (!ReadStruct(structNode)) {
+        return AddError("Failed to read struct declaration.\n");
+      }
+      program->structs.push_back(structNode);
+    } else if (!IsDirectiveStart()) {
+      NodePtr statement;
+      if (!ReadStatement(statement)) {
+        return AddError("Failed to read global variable.\n");
+      }
+      program->globals.push_back(statement);
+    } else if (!ReadProgramDirective(*program)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A directive among the items of a program: #define enters the macro table
+// (the first record of a name stays), #include names a library, and
+// "#pragma precision QUALIFIER TYPE" sets a precision once per type.
+bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
+  std::shared_ptr<SASTPreprocessor> directive;
+  if (!ReadPreprocessor(directive)) {
+    return AddError(kPreprocessorFailure);
+  }
+  const auto& args = directive->args;
+  if (args.empty()) {
+    return ReportParseError(kPreprocessorFailure);
+  }
+  switch (directive->type) {
+    case PREPROCESSOR_DEFINE:
+      macros.emplace(args[0]->text, directive);
+      program.defines.insert(directive);
+      break;
+    case PREPROCESSOR_INCLUDE:
+      program.includes.insert(args[0]->text);
+      break;
+    case PREPROCESSOR_PRAGMA:
+      if (args.size() == 3 && args[0]->text == "precision" && IsPrecisionQualifier(args[1]->text)) {
+        const uint32 type = param->GetTypeId(args[2]->text);
+        if (type != TYPE_UNKNOWN) {
+          program.precisions.emplace(type, args[1]->text);
+        }
+      }
+      break;
+    default:
+      // The parser performs no conditional compilation.
+      break;
+  }
+  return true;
+}
+
+// ReadPreprocessor: "#" DIRECTIVE { Expression } up to the end of its line
+// The line ends at the first line feed after the word or an argument, and at
+// the end of the source with or without a final line feed. Sets lastHeight
+// to the height of the tallest argument.
+bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive) {
+  directive = std::make_shared<SASTPreprocessor>();
+  if (!Expect("#") || !ReadDirectiveName(directive->name)) {
+    return ReportUnexpectedToken();
+  }
+  directive->type = FindDirectiveType(directive->name);
+  if (directive->type == PREPROCESSOR_NONE) {
+    return ReportParseError("Unknown preprocessor directive: " + directive->name + "\n");
+  }
+  int32 tallest = 0;
+  while (!tokens->IsNewLineBefore() && !IsAtEnd()) {
+    NodePtr argument;
+    if (!ReadExpression(argument)) {
+      return false;
+    }
+    tallest = std::max(tallest, lastHeight);
+    directive->args.push_back(argument);
+  }
+  lastHeight = tallest;
+  return true;
+}
+
+// ReadStruct: "struct" IDENTIFIER "{" { Statement } "}" ";"
+bool CShaderParser::ReadStruct(NodePtr& out) {
+  out = MakeNode(NODE_STRUCT);
+  if (!Expect("struct") || !ReadIdentifier(out->text) || !Expect("{")) {
+    return ReportUnexpectedToken();
+  }
+  int32 tallest = 0;
+  while (!Accept("}")) {
+    NodePtr member;
+    if (!ReadStatement(member)) {
+      return false;
+    }
+    tallest = std::max(tallest, lastHeight);
+    out->children.push_back(member);
+  }
+  if (!Expect(";")) {
+    return ReportUnexpectedToken();
+  }
+  return Measured(1 + tallest);
+}
+
+// ReadFunction: TypeName IDENTIFIER "(" ParameterList ")" Statement
+bool CShaderParser::ReadFunction(std::shared_ptr<SFunction>& function) {
+  function = std::make_shared<SFunction>();
+  if (!ReadTypeName(function->returnType) || !ReadIdentifier(function->name) || !Expect("(")) {
+    return ReportUnexpectedToken();
+  }
+  if (!ReadParameterList(function->params)) {
+    return false;
+  }
+  if (!Expect(")")) {
+    return ReportUnexpectedToken();
+  }
+  return ReadStatement(function->body);
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,287 @@
+#include "frontend/ShaderTokenizer.h"
+
+#include <cstring>
+#include <utility>
+
+namespace shaderengine {
+
+namespace {
+
+struct SWord {
+  const char* text;
+  size_t length;
+};
+
+template <size_t N>
+constexpr SWord Word(const char (&text)[N]) {
+  return SWord{text, N - 1};
+}
+
+// Each list is tried in this order; the first word that fits wins. "if"
+// comes before "ifndef", which the boundary test lets through.
+constexpr SWord kDirectiveWords[] = {
+    Word("version"), Word("include"), Word("define"), Word("pragma"), Word("ifdef"),
+    Word("if"),      Word("ifndef"),  Word("elif"),   Word("else"),   Word("endif"),
+};
+
+constexpr SWord kKeywords[] = {
+    Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
+};
+
+constexpr SWord kTwoCharacterOperators[] = {
+    Word("=="), Word("!="), Word("&&"), Word("||"), Word("<="), Word(">="),
+    Word("++"), Word("--"), Word("+="), Word("-="), Word("*="), Word("/="),
+};
+
+constexpr char kOneCharacterSymbols[] = "+-*/();={},[].<>#:";
+
+bool IsOneCharacterSymbol(char c) {
+  return c != '\0' && std::memchr(kOneCharacterSymbols, c, sizeof(kOneCharacterSymbols) - 1) != nullptr;
+}
+
+}  // namespace
+
+CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::string& fileName,
+                                   const std::shared_ptr<SCompileStatus>& status,
+                                   const std::shared_ptr<CCommonCompileParam>& param)
+    : status(status),
+      param(param),
+      fileName(fileName),
+      cursor(nullptr),
+      storage(std::make_shared<CTokenStorage>(sourceText)) {
+  if (param) {
+    for (const auto& entry : param->GetTypeTable()) {
+      typeNames.push_back(entry.first);
+    }
+  }
+}
+
+CShaderTokenizer::~CShaderTokenizer() = default;
+
+bool CShaderTokenizer::Tokenize() {
+  cursor = storage->GetBegin();
+  const bool result = AnalyzeTokens();
+  if (!result && status) {
+    status->messages.push_back("Analyze Token Error.\n");
+  }
+  cursor = nullptr;
+  return result;
+}
+
+// AnalyzeTokens: { SkipSpacesAndComments | ReadKeywordOrSymbol | ReadString
+//                  | ReadIdentifier | ReadNumber }
+bool CShaderTokenizer::AnalyzeTokens() {
+  while (!IsEnd()) {
+    if (SkipSpacesAndComments() || ReadKeywordOrSymbol()) {
+      continue;
+    }
+    if (*cursor == '"') {
+      // ReadString fails only when the closing quote is missing; the cursor
+      // then still stands on the opening quote, which the message shows.
+      if (!ReadString()) {
+        return ReportError("Unterminated string literal.\n");
+      }
+      continue;
+    }
+    if (ReadIdentifier()) {
+      continue;
+    }
+    if (IsDigit(cursor)) {
+      if (!ReadNumber()) {
+        return ReportError("Analyze Number Error.\n");
+      }
+      continue;
+    }
+    return ReportError("Unknown token found.\n");
+  }
+  storage->SkipLeadingNewlines();
+  return true;
+}
+
+bool CShaderTokenizer::SkipSpacesAndComments() {
+  const char c = *cursor;
+  if (c == '\t' || c == '\r' || c == ' ') {
+    ++cursor;
+    return true;
+  }
+  if (c == '\n') {
+    AddToken(TOKEN_NEWLINE, cursor, 1);
+    ++cursor;
+    return true;
+  }
+  const char* end = storage->GetEnd();
+  if (Match("//", 2)) {
+    // The line feed that ends the comment is stepped over with it and
+    // gives no line-feed token.
+    const void* lineFeed = std::memchr(cursor, '\n', static_cast<size_t>(end - cursor));
+    cursor = lineFeed ? static_cast<const char*>(lineFeed) + 1 : end;
+    return true;
+  }
+  if (Match("/*", 2)) {
+    // The search for "*/" starts at the opening '/', so the opening '*' can
+    // close the comment ("/*/" is a whole comment). A comment that reaches
+    // the end of the source ends there.
+    for (const char* at = cursor; at + 1 < end; ++at) {
+      if (at[0] == '*' && at[1] == '/') {
+        cursor = at + 2;
+        return true;
+      }
+    }
+    cursor = end;
+    return true;
+  }
+  return false;
+}
+
+// ReadKeywordOrSymbol: directive word after '#' | keyword | type name
+//                      | two-character operator | one-character symbol
+//
+// Every listed word is made of letters and digits only, so a word that fits
+// and ends at a boundary is exactly the run of name characters at the
+// cursor: the run is measured once and compared with the words of its
+// length, which gives the same first match as trying each word in turn.
+bool CShaderTokenizer::ReadKeywordOrSymbol() {
+  // Adds the token at the cursor and steps over it.
+  auto take = [this](ETokenType type, size_t length) {
+    AddToken(type, cursor, length);
+    cursor += length;
+    return true;
+  };
+  if (IsIdentifierStart(cursor)) {
+    const char* runEnd = cursor + 1;
+    while (!IsBoundary(runEnd)) {
+      ++runEnd;
+    }
+    const size_t run = static_cast<size_t>(runEnd - cursor);
+    auto fits = [this, run](const char* word, size_t length) {
+      return length == run && Match(word, length);
+    };
+    if (cursor > storage->GetBegin() && cursor[-1] == '#') {
+      for (const SWord& word : kDirectiveWords) {
+        if (fits(word.text, word.length)) {
+          return take(TOKEN_DIRECTIVE, word.length);
+        }
+      }
+    }
+    for (const SWord& word : kKeywords) {
+      if (fits(word.text, word.length)) {
+        return take(TOKEN_KEYWORD, word.length);
+      }
+    }
+    for (const std::string& name : typeNames) {
+      if (fits(name.data(), name.size())) {
+        return take(TOKEN_TYPE_NAME, name.size());
+      }
+    }
+    return false;
+  }
+  for (const SWord& word : kTwoCharacterOperators) {
+    if (Match(word.text, word.length)) {
+      return take(TOKEN_KEYWORD, word.length);
+    }
+  }
+  if (IsOneCharacterSymbol(*cursor)) {
+    return take(TOKEN_KEYWORD, 1);
+  }
+  return false;
+}
+
+// ReadString: '"' { any character but '"' } '"'  (no escapes)
+bool CShaderTokenizer::ReadString() {
+  if (*cursor != '"') {
+    return false;
+  }
+  const char* start = cursor + 1;
+  const char* end = storage->GetEnd();
+  const void* closing = std::memchr(start, '"', static_cast<size_t>(end - start));
+  if (closing == nullptr) {
+    return false;
+  }
+  const char* close = static_cast<const char*>(closing);
+  AddToken(TOKEN_STRING, start, static_cast<size_t>(close - start));
+  cursor = close + 1;
+  return true;
+}
+
+// ReadIdentifier: identifier-start { identifier-start | digit }
+bool CShaderTokenizer::ReadIdentifier() {
+  if (!IsIdentifierStart(cursor)) {
+    return false;
+  }
+  const char* start = cursor;
+  while (!IsEnd() && (IsIdentifierStart(cursor) || IsDigit(cursor))) {
+    ++cursor;
+  }
+  AddToken(TOKEN_IDENTIFIER, start, static_cast<size_t>(cursor - start));
+  return true;
+}
+
+// ReadNumber: digit { digit | '.' }, with at most one '.'
+bool CShaderTokenizer::ReadNumber() {
+  if (!IsDigit(cursor)) {
+    return false;
+  }
+  const char* start = cursor;
+  bool sawPoint = false;
+  while (!IsEnd() && (IsDigit(cursor) || *cursor == '.')) {
+    if (*cursor == '.') {
+      if (sawPoint) {
+        return false;  // the cursor stays on the second point
+      }
+      sawPoint = true;
+    }
+    ++cursor;
+  }
+  AddToken(TOKEN_NUMBER, start, static_cast<size_t>(cursor - start));
+  return true;
+}
+
+// Appends the one composed message for the character at the cursor; always
+// false, so that a failing step can report and fail in one statement.
+bool CShaderTokenizer::ReportError(const std::string& text) {
+  if (!status) {
+    return false;
+  }
+  std::string message = fileName;
+  message += " : Shader tokenize error occurred.\n";
+  message += "Invalid charactor : ";
+  if (!IsEnd()) {
+    message += *cursor;
+  }
+  message += "\n";
+  message += text;
+  status->messages.push_back(std::move(message));
+  return false;
+}
+
+void CShaderTokenizer::AddToken(ETokenType type, const char* start, size_t length) {
+  storage->AddToken(SToken{type, std::string(start, length), start});
+}
+
+bool CShaderTokenizer::IsEnd() const { return cursor == nullptr || cursor >= storage->GetEnd(); }
+
+// True when the text at the cursor begins with the word and the whole word
+// lies before the end of the source.
+bool CShaderTokenizer::Match(const char* word, size_t length) const {
+  const char* end = storage->GetEnd();
+  return cursor != nullptr && static_cast<size_t>(end - cursor) >= length && length > 0 &&
+         cursor[0] == word[0] && std::memcmp(cursor, word, length) == 0;
+}
+
+bool CShaderTokenizer::IsIdentifierStart(const char* at) const {
+  if (at >= storage->GetEnd()) {
+    return false;
+  }
+  const char c = *at;
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool CShaderTokenizer::IsDigit(const char* at) const {
+  return at < storage->GetEnd() && *at >= '0' && *at <= '9';
+}
+
+// A word ends at a boundary when the character after it cannot continue a
+// name; the end of the source is a boundary.
+bool CShaderTokenizer::IsBoundary(const char* at) const { return !IsIdentifierStart(at) && !IsDigit(at); }
+
+}  // namespace shaderengine

@@ -1,0 +1,145 @@
+#include "frontend/TokenStorage.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace shaderengine {
+
+namespace {
+
+// The token count as the signed 32-bit number the cursor is compared with.
+std::int32_t CountOf(const std::vector<SToken>& tokens) {
+  constexpr size_t kMax = static_cast<size_t>(std::numeric_limits<std::int32_t>::max());
+  return static_cast<std::int32_t>(std::min(tokens.size(), kMax));
+}
+
+// Shader text holds about one token per four to eight bytes; reserving for
+// the lower density up front saves most of the list's regrowth. The cap keeps
+// a huge source of comments only from reserving memory it never uses.
+constexpr size_t kBytesPerReservedToken = 8;
+constexpr size_t kMaxReservedTokens = size_t{1} << 20;
+
+}  // namespace
+
+CTokenStorage::CTokenStorage(const std::string& sourceText)
+    : source(sourceText), begin(source.c_str()), end(source.c_str() + source.size()) {
+  tokens.reserve(std::min(source.size() / kBytesPerReservedToken, kMaxReservedTokens));
+}
+
+CTokenStorage::~CTokenStorage() = default;
+
+void CTokenStorage::AddToken(const SToken& token) { tokens.push_back(token); }
+
+void CTokenStorage::AddToken(SToken&& token) { tokens.push_back(std::move(token)); }
+
+void CTokenStorage::SetIndex(std::int32_t newIndex) { index = newIndex; }
+
+// A cursor outside the list (negative, or at or past the count) is the end:
+// nothing can be read there.
+bool CTokenStorage::IsEnd() const { return index < 0 || index >= CountOf(tokens); }
+
+bool CTokenStorage::IsExhausted() const { return IsEnd(); }
+
+bool CTokenStorage::IsNewLineBefore() const {
+  const std::int32_t before = index - 1;
+  if (index < 1 || before >= CountOf(tokens)) {
+    return false;
+  }
+  return tokens[static_cast<size_t>(before)].type == TOKEN_NEWLINE;
+}
+
+SToken CTokenStorage::GetToken() const {
+  if (IsEnd()) {
+    return SToken();
+  }
+  return tokens[static_cast<size_t>(index)];
+}
+
+SToken CTokenStorage::GetNextToken() const {
+  const std::int32_t count = CountOf(tokens);
+  if (index < 0 || index >= count - 1) {
+    return SToken();
+  }
+  for (std::int32_t j = index + 1; j < count; ++j) {
+    if (tokens[static_cast<size_t>(j)].type != TOKEN_NEWLINE) {
+      return tokens[static_cast<size_t>(j)];
+    }
+  }
+  return tokens.back();
+}
+
+SToken CTokenStorage::GetPrevToken() const {
+  const std::int32_t count = CountOf(tokens);
+  if (index < 1 || index > count) {
+    return SToken();
+  }
+  for (std::int32_t j = index - 1; j >= 0; --j) {
+    if (tokens[static_cast<size_t>(j)].type != TOKEN_NEWLINE) {
+      return tokens[static_cast<size_t>(j)];
+    }
+  }
+  return tokens.front();
+}
+
+// Steps over line feeds to the next token. Past the last line feed the
+// cursor parks on the last token; a step taken from the last token itself
+// consumes it and leaves the cursor at the count (the exhausted state).
+bool CTokenStorage::Next() {
+  if (IsEnd()) {
+    return false;
+  }
+  const std::int32_t count = CountOf(tokens);
+  if (index == count - 1) {
+    index = count;
+    return true;
+  }
+  ++index;
+  while (index < count && tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
+    ++index;
+  }
+  if (index >= count) {
+    index = count - 1;
+  }
+  return true;
+}
+
+void CTokenStorage::SkipLeadingNewlines() {
+  const std::int32_t count = CountOf(tokens);
+  while (count > 0 && index >= 0 && index < count - 1 &&
+         tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
+    Next();
+  }
+}
+
+// The source line of the last consumed token other than a line feed. The
+// line is the one holding the token's first character; a string literal
+// that begins with a line feed (its position is that line feed) thus shows
+// the line of its opening quote.
+bool CTokenStorage::GetErrorLocation(std::string& line, std::int32_t& lineNumber) const {
+  const SToken token = GetPrevToken();
+  if (token.position == nullptr || token.type == TOKEN_NEWLINE || token.position < begin ||
+      token.position > end) {
+    return false;
+  }
+  const char* position = token.position;
+  const char* lineStart = position;
+  while (lineStart > begin && lineStart[-1] != '\n') {
+    --lineStart;
+  }
+  const char* lineEnd = position;
+  while (lineEnd < end && *lineEnd != '\n') {
+    ++lineEnd;
+  }
+  std::int32_t number = 1;
+  for (const char* at = begin; at < position; ++at) {
+    if (*at == '\n' && number < std::numeric_limits<std::int32_t>::max()) {
+      ++number;
+    }
+  }
+  line.assign(lineStart, lineEnd);
+  lineNumber = number;
+  return true;
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,321 @@
+// The frame of the GLSL back end: passes, stages, the small sections of each
+// stage and the assembly of the stage text.
+#include "glsl/GLSLGenerator.h"
+
+#include <algorithm>
+
+#include "device/Graph.h"
+#include "glsl/GLSLBuiltinFunctions.h"
+
+namespace shaderengine {
+
+CGLSLGenerator::CGLSLGenerator(IGraph* graph)
+    : CShaderGenerator(), graph(graph), mapper(graph), indentLevel(0), indent(), paddingCount(0) {}
+
+CGLSLGenerator::~CGLSLGenerator() = default;
+
+void CGLSLGenerator::IncreaseIndent() {
+  ++indentLevel;
+  UpdateIndent();
+}
+
+void CGLSLGenerator::DecreaseIndent() {
+  --indentLevel;
+  UpdateIndent();
+}
+
+void CGLSLGenerator::UpdateIndent() {
+  indent.assign(indentLevel > 0 ? static_cast<size_t>(indentLevel) : 0, '\t');
+}
+
+std::string CGLSLGenerator::GenerateVersion(bool isWebGL1) {
+  return isWebGL1 ? "#version 120\n" : "#version 430 core\n";
+}
+
+std::string CGLSLGenerator::GenerateExtension(IGraph* graph, uint32 shaderType, bool isWebGL1) {
+  if (shaderType == SHADER_TYPE_FRAGMENT && isWebGL1 && graph != nullptr &&
+      graph->GetTextureLodSupport() == 1) {
+    return "#extension GL_EXT_shader_texture_lod : enable\n"
+           "#extension GL_OES_standard_derivatives: enable\n";
+  }
+  return std::string();
+}
+
+std::string CGLSLGenerator::GenerateVertexInOutDefine(bool isWebGL1) {
+  return isWebGL1 ? "#define IN attribute\n#define OUT varying\n" : "#define IN in\n#define OUT out\n";
+}
+
+std::string CGLSLGenerator::GenerateFragmentInOutDefine(bool isWebGL1) {
+  return isWebGL1 ? "#define IN varying\n#define texture texture2D\n"
+                  : "#define IN in\n#define textureCube texture\n#define OUT out\n";
+}
+
+bool CGLSLGenerator::GenerateInOutDefine(uint32 shaderType, bool isWebGL1, std::string& text) {
+  if (shaderType == SHADER_TYPE_VERTEX) {
+    text = GenerateVertexInOutDefine(isWebGL1);
+    return true;
+  }
+  if (shaderType == SHADER_TYPE_FRAGMENT) {
+    text = GenerateFragmentInOutDefine(isWebGL1);
+    return true;
+  }
+  return false;
+}
+
+bool CGLSLGenerator::GenerateBuiltinFunctions(std::string& text, uint32 shaderType,
+                                              const SASTShaderPassFlags& flags,
+                                              const SRenderState& state) {
+  const int32 shadowKind = flags.normalShadowMap     ? kShadowKindNormal
+                           : flags.varianceShadowMap ? kShadowKindVariance
+                                                     : -1;
+  AppendGLSLBuiltinFunctions(text, graph, flags.normalShadowMap || flags.varianceShadowMap,
+                             shaderType, shadowKind, flags.instanceDataMap,
+                             flags.skinMeshAnimation, state.colorSpace);
+  return true;
+}
+
+bool CGLSLGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shader,
+                                const std::vector<uint32>& primitiveAttributes,
+                                const LibraryMap& libraryMap,
+                                const std::map<std::string, bool>& variantSelection) {
+  if (graph == nullptr) {
+    return AddError("The graphics-device description is missing.\n");
+  }
+  if (shader == nullptr) {
+    return AddError("The shader descriptor is missing.\n");
+  }
+  runTextBytes = 0;
+  GetCustomShaderDescriptor()->name = shader->name;
+  for (const auto& [passType, pass] : shader->passes) {
+    if (!GeneratePass(pass, passType, primitiveAttributes, libraryMap, variantSelection)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                                  uint32 passType, const std::vector<uint32>& primitiveAttributes,
+                                  const LibraryMap& libraryMap,
+                                  const std::map<std::string, bool>& variantSelection) {
+  if (pass == nullptr) {
+    return AddError("The shader pass is missing.\n");
+  }
+  SRenderState state;
+  if (!ReadRenderParam(state, pass->renderParam)) {
+    return AddError("Failed to generate RenderParam code.\n");
+  }
+  std::map<std::string, bool> variants;
+  if (!ReadShaderVariant(variants, pass->variant)) {
+    return AddError("Failed to generate ShaderVariant code.\n");
+  }
+  // A variant is enabled exactly when the caller selects its name.
+  for (auto& [name, enabled] : variants) {
+    enabled = variantSelection.count(name) != 0;
+  }
+
+  SCustomShaderPassState passState;
+  passState.passType = passType;
+  passState.renderState = state;
+  for (const auto& [shaderType, shader] : pass->shaders) {
+    std::shared_ptr<SCustomShaderStage> stage;
+    if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
+                       stage)) {
+      return false;
+    }
+    passState.stages[shaderType] = stage;
+  }
+  GetCustomShaderDescriptor()->passes.emplace_back(std::move(passState), std::move(variants));
+  return true;
+}
+
+bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTShader>& shaderIn,
+                                   const SASTShaderPassDescriptor& pass, const SRenderState& state,
+                                   const std::map<std::string, bool>& variants,
+                                   const std::vector<uint32>& primitiveAttributes,
+                                   const LibraryMap& libraryMap,
+                                   std::shared_ptr<SCustomShaderStage>& stage) {
+  if (shaderType == -1) {
+    return AddError("Invalid shader type\n");
+  }
+  const uint32 type = static_cast<uint32>(shaderType);
+  // A pass made by hand may hold no shader record; it then has no blocks.
+  const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
+  const std::shared_ptr<SASTShaderProgram>& program = shader->program;
+  stage = std::make_shared<SCustomShaderStage>();
+  const bool webGL1 = graph->IsWebGL1();
+
+  const std::string versionText = GenerateVersion(webGL1);
+  const std::string extensionText = GenerateExtension(graph, type, webGL1);
+  std::string inOutText;
+  if (!GenerateInOutDefine(type, webGL1, inOutText)) {
+    return AddError("Failed to generate InOutDefine code.\n");
+  }
+  std::string attributeText;
+  std::string inputText;
+  if (type == SHADER_TYPE_VERTEX) {
+    if (!GenerateAttributes(attributeText, stage->attributes, shader->attribute, primitiveAttributes)) {
+      return AddError("Failed to generate Attribute code.\n");
+    }
+  } else if (!GenerateInputs(inputText, stage->inputs, type, shader->input)) {
+    return AddError("Failed to generate Input code.\n");
+  }
+  std::string outputText;
+  if (!GenerateOutputs(outputText, stage->outputs, type, webGL1, shader->output)) {
+    return AddError("Failed to generate Output code.\n");
+  }
+  const std::string defineText = GenerateDefines(program, variants);
+
+  // Each stage is a program of its own: the user names of other stages and
+  // passes are not callable in it.
+  mapper.ClearUserFunctions();
+  GLSLStageUniforms stageUniforms;
+  std::string builtinText;
+  GenerateBuiltinFunctions(builtinText, type, pass.flags, state);
+
+  const size_t stageStartBytes = runTextBytes;
+  runTextBytes += versionText.size() + extensionText.size() + inOutText.size() +
+                  attributeText.size() + inputText.size() + outputText.size() +
+                  defineText.size() + builtinText.size();
+  std::string libraryText;
+  if (program != nullptr) {
+    for (const std::string& include : program->includes) {
+      const auto library = libraryMap.find(include);
+      if (library == libraryMap.end() || library->second == nullptr) {
+        continue;
+      }
+      std::string text;
+      if (!GenerateProgram(type, text, stageUniforms, library->second->program, nullptr, state)) {
+        runTextBytes = stageStartBytes;
+        return AddError("Failed to generate Program code.\n");
+      }
+      libraryText += text;
+      runTextBytes += text.size();
+    }
+  }
+
+  const auto io = std::make_shared<SShaderIO>();
+  if (!BuildShaderIO(type, *shader, *io)) {
+    runTextBytes = stageStartBytes;
+    return false;
+  }
+  std::string programText;
+  const bool programWritten = GenerateProgram(type, programText, stageUniforms, program, io, state);
+  runTextBytes = stageStartBytes;
+  if (!programWritten) {
+    return AddError("Failed to generate Program code.\n");
+  }
+
+  const std::string headerText = GenerateHeader(type, pass.flags, state, stageUniforms);
+  std::string uniformText;
+  if (!GenerateUniforms(uniformText, stage->uniforms, stage->samplers, type, shader->uniform,
+                        stageUniforms, pass.flags)) {
+    return AddError("Failed to generate Uniform code.\n");
+  }
+
+  const std::string* const sections[] = {&versionText, &extensionText, &inOutText,  &headerText,
+                                         &defineText,  &attributeText, &inputText,  &outputText,
+                                         &uniformText, &builtinText,   &libraryText, &programText};
+  size_t total = 0;
+  for (const std::string* section : sections) total += section->size();
+  if (total > maxTextBytes - std::min(maxTextBytes, runTextBytes)) {
+    return AddError("Generated GLSL text exceeds the limit of 64 MiB.\n");
+  }
+  stage->code.reserve(total);
+  for (const std::string* section : sections) stage->code += *section;
+  runTextBytes += total;
+  return true;
+}
+
+std::string CGLSLGenerator::GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
+                                            const std::map<std::string, bool>& variants) const {
+  // A #define of one name without a value is repeated; one with a value has
+  // been expanded by the parser already. The records are kept in a set
+  // ordered by address, so the lines are put in name order to make the text
+  // the same from run to run.
+  std::vector<std::string> lines;
+  if (program != nullptr) {
+    for (const auto& define : program->defines) {
+      if (define == nullptr || define->args.size() != 1 || define->args[0] == nullptr ||
+          define->args[0]->type != NODE_IDENTIFIER) {
+        continue;
+      }
+      lines.push_back(indent + "#" + define->name + " " + define->args[0]->text + "\n");
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  std::string text;
+  for (const std::string& line : lines) text += line;
+  for (const auto& [name, enabled] : variants) {
+    if (enabled) text += indent + "#define " + name + "\n";
+  }
+  return text;
+}
+
+bool CGLSLGenerator::BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io) {
+  const auto enter = [this](const std::vector<std::shared_ptr<SASTNode>>& statements,
+                            std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
+                            bool skipBlendAttributes) {
+    for (const auto& statement : statements) {
+      auto value = std::make_shared<SCustomShaderValue>();
+      std::string scratch;
+      if (!ParseConstVariable(scratch, statement, value)) {
+        return false;
+      }
+      if (skipBlendAttributes &&
+          (value->semantic == static_cast<int32>(VS_BLENDINDEX) ||
+           value->semantic == static_cast<int32>(VS_BLENDWEIGHT))) {
+        continue;
+      }
+      values.emplace(value->name, value);
+    }
+    return true;
+  };
+  if (shaderType == SHADER_TYPE_VERTEX && shader.attribute != nullptr &&
+      !enter(shader.attribute->statements, io.inputs, true)) {
+    return false;
+  }
+  if (shaderType == SHADER_TYPE_FRAGMENT && shader.input != nullptr &&
+      !enter(shader.input->statements, io.inputs, false)) {
+    return false;
+  }
+  return shader.output == nullptr || enter(shader.output->statements, io.outputs, false);
+}
+
+std::string CGLSLGenerator::GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
+                                           const SRenderState& state,
+                                           GLSLStageUniforms& stageUniforms) {
+  std::string text;
+  // The prelude names these uniforms by their LUMO names; each line defines
+  // such a name as the stage's suffixed uniform, which it also enters.
+  const auto defineUniform = [&](const char* name) {
+    std::string mapped = name;
+    MapBuiltinUniform(mapped, shaderType, stageUniforms);
+    if (mapped != name) {
+      text += indent + "#define " + name + " " + mapped + "\n";
+    }
+  };
+  if (flags.normalShadowMap) {
+    if (shaderType == SHADER_TYPE_VERTEX) {
+      defineUniform("ZOR_MATRIX_SHADOW_VP");
+    } else if (shaderType == SHADER_TYPE_FRAGMENT) {
+      defineUniform("ZOR_SHADOWMAP");
+      defineUniform("ZOR_SHADOW_PARAM_0");
+      defineUniform("ZOR_SHADOW_PARAM_1");
+    }
+  }
+  if (flags.instanceDataMap && shaderType == SHADER_TYPE_VERTEX) {
+    defineUniform("ZOR_INSTANCE_DATA_MAP");
+    defineUniform("ZOR_INSTANCE_DATA_PARAM_0");
+    defineUniform("ZOR_INSTANCE_DATA_PARAM_1");
+  }
+  text += indent + "#define LUMO_PLATFORM_ZORAVANT" + "\n";
+  if (state.colorSpace == ZOR_COLOR_SPACE_LINEAR) {
+    text += indent + "#define LUMO_COLOR_SPACE_IS_LINEAR" + "\n";
+  } else if (state.colorSpace == ZOR_COLOR_SPACE_GAMMA) {
+    text += indent + "#define LUMO_COLOR_SPACE_IS_GAMMA" + "\n";
+  }
+  return text;
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,172 @@
+// The GLSL back end: writes every shader type of every pass as GLSL text,
+// "#version 120" with attribute/varying declarations and uniform arrays for a
+// WebGL 1 class device, "#version 430 core" with in/out declarations and
+// std140 uniform blocks otherwise, and fills the generator base's output
+// description with each stage's text and its value lists.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "generator/ShaderGenerator.h"
+#include "glsl/GLSLMapper.h"
+
+class IGraph;
+
+namespace shaderengine {
+
+using GLSLValueList = std::vector<std::shared_ptr<SCustomShaderValue>>;
+// The engine uniforms a stage uses, by suffixed name.
+using GLSLStageUniforms = std::map<std::string, std::shared_ptr<SCustomShaderValue>>;
+// Values waiting to be packed, by byte count.
+using GLSLSizeBuckets = std::unordered_map<size_t, GLSLValueList>;
+using GLSLPrecisionTable = std::map<uint32, std::string>;
+
+// Generated text of one Generate run beyond this many bytes fails.
+inline constexpr size_t kMaxGLSLTextBytes = size_t{64} * 1024 * 1024;
+// Syntax trees nested deeper than this are refused by the node writer.
+inline constexpr int kMaxGLSLNodeDepth = 2048;
+
+// Uniform budgets per stage, in bytes, matrices and paddings included.
+inline constexpr int32 kVertexUniformBudget = 752;
+inline constexpr int32 kFragmentUniformBudget = 480;
+
+class CGLSLGenerator : public CShaderGenerator {
+ public:
+  explicit CGLSLGenerator(IGraph* graph);
+  virtual ~CGLSLGenerator();
+
+  // Stage frame.
+  static std::string GenerateVersion(bool isWebGL1);
+  static std::string GenerateExtension(IGraph* graph, uint32 shaderType, bool isWebGL1);
+  static bool GenerateInOutDefine(uint32 shaderType, bool isWebGL1, std::string& text);
+  static std::string GenerateVertexInOutDefine(bool isWebGL1);
+  static std::string GenerateFragmentInOutDefine(bool isWebGL1);
+  bool GenerateBuiltinFunctions(std::string& text, uint32 shaderType,
+                                const SASTShaderPassFlags& flags, const SRenderState& state);
+
+  // Attributes, inputs and outputs.
+  bool GenerateAttributes(std::string& text, GLSLValueList& attributes,
+                          const std::shared_ptr<SASTShaderAttribute>& block,
+                          const std::vector<uint32>& primitiveAttributes);
+  bool GenerateInputs(std::string& text, GLSLValueList& inputs, uint32 shaderType,
+                      const std::shared_ptr<SASTShaderInput>& block);
+  bool GenerateOutputs(std::string& text, GLSLValueList& outputs, uint32 shaderType,
+                       bool isWebGL1, const std::shared_ptr<SASTShaderOutput>& block);
+
+  // Uniforms and their packing.
+  void MapBuiltinUniform(std::string& name, uint32 shaderType, GLSLStageUniforms& stageUniforms);
+  bool GenerateUniforms(std::string& text, GLSLValueList& uniforms, GLSLValueList& samplers,
+                        uint32 shaderType, const std::shared_ptr<SASTShaderUniform>& block,
+                        GLSLStageUniforms& stageUniforms, const SASTShaderPassFlags& flags);
+  bool SortUniformValues(uint32 shaderType, GLSLValueList& uniforms, GLSLValueList& packed,
+                         const GLSLSizeBuckets& buckets);
+  static std::string GetComponentName(uint32 component);
+
+  // Programs and nodes.
+  bool GenerateProgram(uint32 shaderType, std::string& text, GLSLStageUniforms& stageUniforms,
+                       const std::shared_ptr<SASTShaderProgram>& program,
+                       const std::shared_ptr<SShaderIO>& io, const SRenderState& state);
+  bool GenerateNode(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& node,
+                    int32 parentKind, GLSLStageUniforms& stageUniforms,
+                    const GLSLPrecisionTable& precisions, const std::shared_ptr<SShaderIO>& io,
+                    const SRenderState& state);
+  std::string GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions) const;
+  static bool IsColorOutput(int32 semantic);
+
+  // Indentation: one tab per level.
+  void IncreaseIndent();
+  void DecreaseIndent();
+  const std::string& GetIndent() const { return indent; }
+  int32 GetIndentLevel() const { return indentLevel; }
+
+  uint32 GetPaddingCount() const { return paddingCount; }
+  // For tests: a smaller limit than kMaxGLSLTextBytes.
+  void SetTextLimitForTesting(size_t limit) { maxTextBytes = limit; }
+  CGLSLMapper& GetMapper() { return mapper; }
+
+ protected:
+  bool OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shader,
+                  const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                  const std::map<std::string, bool>& variantSelection) override;
+
+ private:
+  // Raises the indentation for its lifetime, so that a failure inside a
+  // block or struct cannot leave it raised.
+  class CIndentScope {
+   public:
+    explicit CIndentScope(CGLSLGenerator& generator) : generator(generator) {
+      generator.IncreaseIndent();
+    }
+    ~CIndentScope() { generator.DecreaseIndent(); }
+    CIndentScope(const CIndentScope&) = delete;
+    CIndentScope& operator=(const CIndentScope&) = delete;
+
+   private:
+    CGLSLGenerator& generator;
+  };
+
+  // What every node of one program is written with.
+  struct SNodeContext {
+    uint32 shaderType;
+    GLSLStageUniforms& stageUniforms;
+    const GLSLPrecisionTable& precisions;
+    const SShaderIO* io;
+    const SRenderState& state;
+  };
+
+  void UpdateIndent();
+
+  bool GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass, uint32 passType,
+                    const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                    const std::map<std::string, bool>& variantSelection);
+  bool GenerateStage(int32 shaderType, const std::shared_ptr<SASTShader>& shader,
+                     const SASTShaderPassDescriptor& pass, const SRenderState& state,
+                     const std::map<std::string, bool>& variants,
+                     const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                     std::shared_ptr<SCustomShaderStage>& stage);
+  std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
+                              const std::map<std::string, bool>& variants) const;
+  bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
+  std::string GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
+                             const SRenderState& state, GLSLStageUniforms& stageUniforms);
+
+  bool AddUniformToBucket(const std::shared_ptr<SCustomShaderValue>& value, GLSLSizeBuckets& buckets,
+                          GLSLValueList& samplers, bool passOverMatrix);
+  bool WriteUniformBlock(std::string& text, uint32 shaderType, const GLSLValueList& packed);
+  void WriteUniformArrays(std::string& text, uint32 shaderType, const GLSLValueList& packed);
+  void PlaceUniformValue(bool addToUniforms, GLSLValueList& uniforms, GLSLValueList& packed,
+                         GLSLSizeBuckets& buckets, size_t byteCount, const std::string& swizzle,
+                         uint32 slot, int32& byteTotal);
+  void AddPaddingValues(bool addToUniforms, GLSLValueList& uniforms, GLSLValueList& packed,
+                        int32 bytes, uint32& component, uint32 slot, int32& byteTotal);
+
+  bool WriteFunction(std::string& out, const SFunction& function, const SNodeContext& context);
+  bool WriteStruct(std::string& out, const SASTNode& node, const SNodeContext& context);
+  // Appends the text of a node to out; the node may be null.
+  bool WriteNode(std::string& out, const SASTNode* node, int32 parentKind,
+                 const SNodeContext& context, int depth);
+  bool WriteChildren(std::string& out, const std::vector<std::shared_ptr<SASTNode>>& nodes,
+                     const char* separator, const SNodeContext& context, int depth);
+  bool WriteOperands(std::string& out, const SASTNode& node, const char* op,
+                     const SNodeContext& context, int depth);
+  bool IsColorOutputAssignment(const SASTNode& node, const SNodeContext& context) const;
+  bool TextLimitExceeded(const std::string& out);
+
+  IGraph* graph;
+  CGLSLMapper mapper;
+  int32 indentLevel;
+  std::string indent;
+  uint32 paddingCount;
+  // Bytes of generated text this run has produced before the text being
+  // written now; with it the writers keep the whole run within
+  // kMaxGLSLTextBytes.
+  size_t runTextBytes = 0;
+  size_t maxTextBytes = kMaxGLSLTextBytes;
+};
+
+}  // namespace shaderengine

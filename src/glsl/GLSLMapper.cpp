@@ -1,0 +1,75 @@
+#include "glsl/GLSLMapper.h"
+
+#include "device/Graph.h"
+
+namespace shaderengine {
+
+namespace {
+
+// The built-in names that every target writes unchanged, in table order.
+const char* const kIdentityNames[] = {
+    "zorCalcShadowCoord", "zorCalcShadowAttenuation", "zorCalcLightMapUV",
+    "zorCalcInstanceWorldMatrix", "zorCalcInstanceUVScaleOffset", "zorCalcInstanceDiffuseColor",
+    "zorCalcSkinMatrix", "zorGammatoLinear", "zorLineartoGamma", "defined",
+    // type constructors
+    "void", "int", "float", "bool", "vec2", "vec3", "vec4", "bvec2", "bvec3", "bvec4", "ivec2",
+    "mat2", "mat3", "mat4",
+    // GLSL functions
+    "pow", "exp", "exp2", "log", "log2", "sqrt", "inversesqrt", "abs", "sign", "floor", "ceil",
+    "fract", "mod", "min", "max", "radians", "degrees", "sin", "cos", "tan", "asin", "acos",
+    "atan", "dFdx", "dFdy", "length", "distance", "dot", "cross", "normalize", "reflect",
+    "refract", "inverse", "transpose", "clamp", "mix", "step", "smoothstep"};
+
+}  // namespace
+
+CGLSLMapper::CGLSLMapper(IGraph* graph) {
+  InitializeIdentifierMap();
+  InitializeFunctionMap(graph);
+}
+
+CGLSLMapper::~CGLSLMapper() = default;
+
+void CGLSLMapper::InitializeIdentifierMap() { identifierMap = {}; }
+
+void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
+  functionMap.emplace("zorTexture", "zorTexture");
+  functionMap.emplace("zorTextureCube", "zorTextureCube");
+  functionMap.emplace("zorTextureCubeLOD", "zorTextureCubeLOD");
+  const bool webGL1 = graph != nullptr && graph->IsWebGL1();
+  if (webGL1) {
+    functionMap.emplace("zorTextureCubeRaw", "textureCube");
+    functionMap.emplace("zorTextureCubeLODRaw",
+                        graph->GetTextureLodSupport() == 1 ? "textureCubeLodEXT" : "textureCube");
+  } else {
+    functionMap.emplace("zorTextureCubeRaw", "texture");
+    functionMap.emplace("zorTextureCubeLODRaw", "textureLod");
+  }
+  functionMap.emplace("zorTextureRaw", "texture");
+  for (const char* name : kIdentityNames) {
+    functionMap.emplace(name, name);
+  }
+}
+
+void CGLSLMapper::AddUserFunction(const std::string& name) { userFunctions.insert(name); }
+
+void CGLSLMapper::ClearUserFunctions() { userFunctions.clear(); }
+
+std::string CGLSLMapper::MapIdentifier(std::string name) const {
+  const auto found = identifierMap.find(name);
+  return found != identifierMap.end() ? found->second : name;
+}
+
+bool CGLSLMapper::MapFunction(const std::string& name, std::string& output) const {
+  const auto found = functionMap.find(name);
+  if (found != functionMap.end()) {
+    output = found->second;
+    return true;
+  }
+  if (userFunctions.count(name) != 0) {
+    output = name;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,43 @@
+// Decides which function names a LUMO program may call in GLSL output and how
+// each is written: a fixed table of built-in names (some of which depend on
+// the target device) and the user functions and structs of the stage being
+// written.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+class IGraph;
+
+namespace shaderengine {
+
+class CGLSLMapper {
+ public:
+  explicit CGLSLMapper(IGraph* graph);
+  virtual ~CGLSLMapper();
+
+  void AddUserFunction(const std::string& name);
+  // Forgets every registered user name: each stage is a program of its own,
+  // so its names are callable only in the rest of that stage's text.
+  void ClearUserFunctions();
+
+  // The identifier renamed by the identifier table (which is empty), else
+  // unchanged.
+  std::string MapIdentifier(std::string name) const;
+  // The GLSL name of a callable name: a table entry first, then a registered
+  // user name; false when neither knows it (output untouched).
+  bool MapFunction(const std::string& name, std::string& output) const;
+
+  const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
+
+ private:
+  void InitializeIdentifierMap();
+  void InitializeFunctionMap(IGraph* graph);
+
+  std::map<std::string, std::string> identifierMap;
+  std::map<std::string, std::string> functionMap;
+  std::set<std::string> userFunctions;
+};
+
+}  // namespace shaderengine

@@ -1,0 +1,234 @@
+// Writes statements and expressions of a program as GLSL. The writer appends
+// to one text, so that a deep tree is written in time proportional to its
+// text.
+#include "glsl/GLSLGenerator.h"
+
+namespace shaderengine {
+
+namespace {
+
+// The operator of a two-operand node, or null for the other kinds.
+const char* BinaryOperator(int32 kind) {
+  switch (kind) {
+    case NODE_ADD_ASSIGN: return " += ";
+    case NODE_SUB_ASSIGN: return " -= ";
+    case NODE_MUL_ASSIGN: return " *= ";
+    case NODE_DIV_ASSIGN: return " /= ";
+    case NODE_ADD: return " + ";
+    case NODE_SUB: return " - ";
+    case NODE_MUL: return " * ";
+    case NODE_DIV: return " / ";
+    case NODE_EQUAL: return " == ";
+    case NODE_NOT_EQUAL: return " != ";
+    case NODE_LESS: return " < ";
+    case NODE_LESS_EQUAL: return " <= ";
+    case NODE_GREATER: return " > ";
+    case NODE_GREATER_EQUAL: return " >= ";
+    case NODE_AND: return " && ";
+    case NODE_OR: return " || ";
+    default: return nullptr;
+  }
+}
+
+bool IsArithmetic(int32 kind) {
+  return kind == NODE_ADD || kind == NODE_SUB || kind == NODE_MUL || kind == NODE_DIV;
+}
+
+bool IsComparisonOrLogical(int32 kind) { return kind >= NODE_EQUAL && kind <= NODE_OR; }
+
+}  // namespace
+
+bool CGLSLGenerator::GenerateNode(std::string& out, uint32 shaderType,
+                                  const std::shared_ptr<SASTNode>& node, int32 parentKind,
+                                  GLSLStageUniforms& stageUniforms,
+                                  const GLSLPrecisionTable& precisions,
+                                  const std::shared_ptr<SShaderIO>& io, const SRenderState& state) {
+  out.clear();
+  const SNodeContext context{shaderType, stageUniforms, precisions, io.get(), state};
+  return WriteNode(out, node.get(), parentKind, context, 0);
+}
+
+bool CGLSLGenerator::TextLimitExceeded(const std::string& out) {
+  return out.size() > maxTextBytes || runTextBytes > maxTextBytes - out.size();
+}
+
+bool CGLSLGenerator::WriteChildren(std::string& out, const std::vector<std::shared_ptr<SASTNode>>& nodes,
+                                   const char* separator, const SNodeContext& context, int depth) {
+  for (size_t i = 0; i < nodes.size(); ++i) {
+    if (i != 0) out += separator;
+    if (!WriteNode(out, nodes[i].get(), 0, context, depth + 1)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CGLSLGenerator::WriteOperands(std::string& out, const SASTNode& node, const char* op,
+                                   const SNodeContext& context, int depth) {
+  if (!WriteNode(out, node.left.get(), node.type, context, depth + 1)) {
+    return false;
+  }
+  out += op;
+  return WriteNode(out, node.right.get(), node.type, context, depth + 1);
+}
+
+bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeContext& context) const {
+  if (context.io == nullptr || context.shaderType != SHADER_TYPE_FRAGMENT || node.left == nullptr ||
+      context.state.colorSpace != ZOR_COLOR_SPACE_LINEAR) {
+    return false;
+  }
+  // The target as the source wrote it, before any renaming.
+  const auto output = context.io->outputs.find(node.left->text);
+  return output != context.io->outputs.end() && output->second != nullptr &&
+         IsColorOutput(output->second->semantic);
+}
+
+bool CGLSLGenerator::WriteNode(std::string& out, const SASTNode* node, int32 parentKind,
+                               const SNodeContext& context, int depth) {
+  if (node == nullptr) {
+    return true;
+  }
+  if (depth > kMaxGLSLNodeDepth) {
+    return AddError("Nesting is too deep.\n");
+  }
+  if (TextLimitExceeded(out)) {
+    return AddError("Generated GLSL text exceeds the limit of 64 MiB.\n");
+  }
+  const int next = depth + 1;
+  switch (node->type) {
+    case NODE_NUMBER:
+    case NODE_BOOL:
+      out += node->text;
+      return true;
+    case NODE_TYPE: {
+      const uint32 type = GetCommonCompileParam()->GetTypeId(node->text);
+      out += type != TYPE_UNKNOWN ? GetGLSLTypeName(static_cast<int32>(type), context.precisions)
+                                  : node->text;
+      return true;
+    }
+    case NODE_IDENTIFIER: {
+      std::string name = mapper.MapIdentifier(node->text);
+      MapBuiltinUniform(name, context.shaderType, context.stageUniforms);
+      out += name;
+      return true;
+    }
+    case NODE_BLOCK: {
+      out += indent + "{\n";
+      {
+        CIndentScope scope(*this);
+        if (!WriteChildren(out, node->children, "", context, depth)) {
+          return false;
+        }
+      }
+      out += indent + "}\n";
+      return true;
+    }
+    case NODE_IF: {
+      out += indent + "if(";
+      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
+      out += ")";
+      if (!WriteChildren(out, node->children, "", context, depth)) return false;
+      if (!WriteChildren(out, node->elseIfs, "", context, depth)) return false;
+      return WriteNode(out, node->elseNode.get(), 0, context, next);
+    }
+    case NODE_ELSE_IF: {
+      out += indent + "else if(";
+      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
+      out += ")";
+      return WriteChildren(out, node->children, "", context, depth);
+    }
+    case NODE_ELSE:
+      out += indent + "else";
+      return WriteChildren(out, node->children, "", context, depth);
+    case NODE_FOR: {
+      out += indent + "for(";
+      if (!WriteNode(out, node->init.get(), 0, context, next)) return false;
+      out += ";";
+      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
+      out += ";";
+      if (!WriteNode(out, node->step.get(), 0, context, next)) return false;
+      out += ")";
+      return WriteChildren(out, node->children, "", context, depth);
+    }
+    case NODE_PREPROCESSOR: {
+      if (node->preprocessor == nullptr) {
+        return false;
+      }
+      // Several arguments (a #define with a name and a value) are joined by
+      // one blank, so that the line keeps its meaning.
+      out += indent + "#" + node->preprocessor->name + " ";
+      if (!WriteChildren(out, node->preprocessor->args, " ", context, depth)) return false;
+      out += "\n";
+      return true;
+    }
+    case NODE_STATEMENT:
+      out += indent;
+      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
+      out += ";\n";
+      return true;
+    case NODE_RETURN:
+      out += indent + "return ";
+      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
+      out += ";\n";
+      return true;
+    case NODE_DECLARATION:
+      return WriteNode(out, node->left.get(), node->type, context, next);
+    case NODE_ASSIGN: {
+      const bool convert = IsColorOutputAssignment(*node, context);
+      if (!WriteOperands(out, *node, convert ? " = zorLineartoGamma(" : " = ", context, depth)) {
+        return false;
+      }
+      if (convert) out += ")";
+      return true;
+    }
+    case NODE_VAR_DECL:
+      return WriteOperands(out, *node, " ", context, depth);
+    case NODE_MEMBER:
+      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
+      out += "." + node->text;
+      return true;
+    case NODE_CALL: {
+      std::string name;
+      if (node->text != kArrayInitCallName && !mapper.MapFunction(node->text, name)) {
+        return AddError("Undefined function " + node->text + " found.\n");
+      }
+      out += name + "(";
+      if (!WriteChildren(out, node->children, ", ", context, depth)) return false;
+      out += ")";
+      return true;
+    }
+    case NODE_POST_INC:
+    case NODE_POST_DEC:
+      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
+      out += node->type == NODE_POST_INC ? "++" : "--";
+      return true;
+    case NODE_PRE_INC:
+    case NODE_PRE_DEC:
+      out += node->type == NODE_PRE_INC ? "++" : "--";
+      return WriteNode(out, node->left.get(), node->type, context, next);
+    case NODE_ARR_DECL:
+    case NODE_ARR_INDEX:
+      if (!WriteOperands(out, *node, "[", context, depth)) return false;
+      out += "]";
+      return true;
+    case NODE_ARR_CONSTRUCTOR:
+      return WriteOperands(out, *node, "", context, depth);
+    default:
+      break;
+  }
+  const char* op = BinaryOperator(node->type);
+  if (op == nullptr) {
+    // Structs, semantics, strings and unknown kinds have no GLSL form here.
+    return false;
+  }
+  // Arithmetic keeps the parentheses of the source inside another node;
+  // comparisons and logical operators are always parenthesised there.
+  const bool wrap = parentKind != 0 && (IsComparisonOrLogical(node->type) ||
+                                         (IsArithmetic(node->type) && node->isParenthesized));
+  if (wrap) out += "(";
+  if (!WriteOperands(out, *node, op, context, depth)) return false;
+  if (wrap) out += ")";
+  return true;
+}
+
+}  // namespace shaderengine

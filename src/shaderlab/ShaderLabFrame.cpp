@@ -1,0 +1,266 @@
+// The outer frame of the ShaderLab text: Properties (a toggle per variant,
+// a property per uniform), SubShader with its tags and level of detail, one
+// Pass per LUMO pass with its render states, and the shadow-caster UsePass.
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <set>
+#include <utility>
+
+#include "shaderlab/ShaderLabGenerator.h"
+
+namespace shaderengine {
+
+namespace {
+
+// The uniform types a ShaderLab property (and a Cg uniform) can have.
+bool IsAllowedUniformType(int32 type) {
+  return type == static_cast<int32>(TYPE_FLOAT) || type == static_cast<int32>(TYPE_VEC4) ||
+         type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
+}
+
+std::string CullLine(uint32 cullMode) {
+  switch (cullMode) {
+    case ZOR_CULL_NONE: return "Cull Off";
+    case ZOR_CULL_FRONT: return "Cull Front";
+    default: return "Cull Back";
+  }
+}
+
+std::string DepthFuncWord(uint32 depthFunc) {
+  switch (depthFunc) {
+    case ZOR_DEPTH_FUNC_EQUAL: return "Equal";
+    case ZOR_DEPTH_FUNC_LEQUAL: return "LEqual";
+    case ZOR_DEPTH_FUNC_GREATER: return "Greater";
+    case ZOR_DEPTH_FUNC_NOTEQUAL: return "NotEqual";
+    case ZOR_DEPTH_FUNC_GEQUAL: return "GEqual";
+    case ZOR_DEPTH_FUNC_ALWAYS: return "Always";
+    default: return "Less";
+  }
+}
+
+}  // namespace
+
+bool CShaderLabGenerator::GetPassTypeProperties(uint32 passType, bool& blending) {
+  switch (passType) {
+    case Background_Opaque:
+    case Geometry_Opaque:
+    case GeometryEdge_Opaque:
+    case Geometry_ShadowMap:
+    case PostGeometry_Opaque:
+    case Foreground_Opaque:
+      blending = false;
+      return true;
+    case Background_AlphaBlending:
+    case Geometry_AlphaBlending:
+    case GeometryEdge_AlphaBlending:
+    case PostGeometry_AlphaBlending:
+    case Foreground_AlphaBlending:
+      blending = true;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string CShaderLabGenerator::GetBlendState(uint32 passType, bool& transparent) {
+  bool blending = false;
+  if (!GetPassTypeProperties(passType, blending) || !blending) {
+    return std::string();
+  }
+  transparent = true;
+  return "Blend SrcAlpha OneMinusSrcAlpha\n";
+}
+
+std::string CShaderLabGenerator::GetPropertyTypeName(uint32 type) {
+  switch (type) {
+    case TYPE_INT: return "Int";
+    case TYPE_IVEC2:
+    case TYPE_IVEC3:
+    case TYPE_IVEC4:
+    case TYPE_VEC2:
+    case TYPE_VEC3:
+    case TYPE_VEC4: return "Vector";
+    case TYPE_FLOAT:
+    case TYPE_BOOL: return "Float";
+    case TYPE_MAT2:
+    case TYPE_MAT3:
+    case TYPE_MAT4: return "Matrix";
+    case TYPE_SAMPLER2D: return "2D";
+    case TYPE_SAMPLERCUBE: return "Cube";
+    default: return std::string();
+  }
+}
+
+std::string CShaderLabGenerator::GetPropertyDefaultValue(
+    const std::shared_ptr<SCustomShaderValue>& value) {
+  if (!value) {
+    return std::string();
+  }
+  if (value->type == static_cast<int32>(TYPE_SAMPLER2D)) {
+    return "\"white\" {}";
+  }
+  if (value->type == static_cast<int32>(TYPE_SAMPLERCUBE)) {
+    return "\"defaulttexture\" {}";
+  }
+  // The value bytes hold size / 4 floats; a value whose bytes are missing
+  // (an initialiser of true or false) has no default.
+  if (value->size == 0 || value->data.empty() || value->data.size() < value->size) {
+    return std::string();
+  }
+  const std::size_t count = static_cast<std::size_t>(value->size / 4);
+  auto floatAt = [&value](std::size_t index) {
+    float f = 0.0f;
+    std::memcpy(&f, value->data.data() + index * 4, sizeof f);
+    return std::to_string(f);
+  };
+  if (value->type == static_cast<int32>(TYPE_FLOAT)) {
+    return count == 1 ? floatAt(0) : std::string("0.0");
+  }
+  if (value->type == static_cast<int32>(TYPE_VEC4)) {
+    if (count != 4) {
+      return "(0, 0, 0, 0)";
+    }
+    return "(" + floatAt(0) + "," + floatAt(1) + "," + floatAt(2) + "," + floatAt(3) + ")";
+  }
+  return std::string();
+}
+
+bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODescriptor& shader) {
+  CShaderLabScopedIndent level1(writer);
+  if (!EmitLine(out, "Properties") || !EmitLine(out, "{")) {
+    return false;
+  }
+  // (name, type) pairs written so far, over every pass and shader type.
+  std::set<std::pair<std::string, int32>> written;
+  for (const auto& entry : shader.passes) {
+    const std::shared_ptr<SASTShaderPassDescriptor>& pass = std::get<1>(entry);
+    if (!pass) {
+      return false;
+    }
+    std::map<std::string, bool> variants;
+    if (!ReadShaderVariant(variants, pass->variant)) {
+      return AddError("Failed to generate ShaderVariant code.\n");
+    }
+    {
+      CShaderLabScopedIndent level2(writer);
+      for (const auto& variant : variants) {
+        const std::string& name = variant.first;
+        if (!EmitLine(out, "[Toggle(" + name + ")] " + name + "(\"" + name + "\", Int) = " +
+                               (variant.second ? "1" : "0"))) {
+          return false;
+        }
+      }
+    }
+    for (const auto& stage : pass->shaders) {
+      if (!stage.second || !stage.second->uniform) {
+        continue;
+      }
+      for (const std::shared_ptr<SASTNode>& statement : stage.second->uniform->statements) {
+        auto value = std::make_shared<SCustomShaderValue>();
+        std::string scratch;
+        if (!ParseConstVariable(scratch, statement, value)) {
+          return false;
+        }
+        if (!IsAllowedUniformType(value->type)) {
+          return AddError(GetCommonCompileParam()->GetTypeName(static_cast<uint32>(value->type)) +
+                          " cannot be used in Uniform. / UniformName: " + value->name + "\n");
+        }
+        if (!written.emplace(value->name, value->type).second) {
+          continue;
+        }
+        const std::string typeName = GetPropertyTypeName(static_cast<uint32>(value->type));
+        const std::string defaultValue = GetPropertyDefaultValue(value);
+        if (value->name.empty() || typeName.empty() || defaultValue.empty()) {
+          return false;
+        }
+        CShaderLabScopedIndent level2(writer);
+        if (!EmitLine(out, value->name + "(\"" + value->name + "\"," + typeName + ") = " +
+                               defaultValue)) {
+          return false;
+        }
+      }
+    }
+  }
+  return EmitLine(out, "}");
+}
+
+bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODescriptor& shader,
+                                            const LibraryMap& libraryMap) {
+  CShaderLabScopedIndent level1(writer);
+  if (!EmitLine(out, "SubShader") || !EmitLine(out, "{")) {
+    return false;
+  }
+  std::string tags;
+  std::string lod;
+  std::string passes;
+  std::string usePass;
+  {
+    CShaderLabScopedIndent level2(writer);
+    if (!EmitLine(lod, "LOD 100")) {
+      return false;
+    }
+    bool transparent = false;
+    // The largest offset of any pass; a shader without passes writes the
+    // plain queue (offset 0).
+    int32 queueOffset = shader.passes.empty() ? 0 : std::numeric_limits<int32>::min();
+    bool shadowCaster = false;
+    for (const auto& entry : shader.passes) {
+      const std::shared_ptr<SASTShaderPassDescriptor>& pass = std::get<1>(entry);
+      if (!pass || !GeneratePass(passes, transparent, queueOffset, std::get<0>(entry), pass,
+                                 libraryMap)) {
+        return false;
+      }
+      shadowCaster = shadowCaster || pass->flags.normalShadowMap;
+    }
+    const std::string renderType = transparent ? "Transparent" : "Opaque";
+    const std::string queue = transparent ? "Transparent" : "Geometry";
+    const std::string offset = queueOffset == 0 ? std::string() : "+" + std::to_string(queueOffset);
+    if (!EmitLine(tags, "Tags { \"RenderType\"=\"" + renderType + "\" \"Queue\"=\"" + queue + offset +
+                            "\" }")) {
+      return false;
+    }
+    if (shadowCaster && !EmitLine(usePass, "UsePass \"Legacy Shaders/VertexLit/SHADOWCASTER\"")) {
+      return false;
+    }
+  }
+  return Emit(out, {tags, lod, passes, usePass}) && EmitLine(out, "}");
+}
+
+bool CShaderLabGenerator::GeneratePass(std::string& out, bool& transparent, int32& queueOffset,
+                                       uint32 passType,
+                                       const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                                       const LibraryMap& libraryMap) {
+  if (!EmitLine(out, "Pass") || !EmitLine(out, "{")) {
+    return false;
+  }
+  {
+    CShaderLabScopedIndent level3(writer);
+    SRenderState state;
+    if (!ReadRenderParam(state, pass->renderParam)) {
+      return AddError("Failed to generate RenderParam code.\n");
+    }
+    if (!EmitLine(out, CullLine(state.cullMode)) ||
+        !EmitLine(out, std::string("ZWrite ") + (state.zWrite ? "On" : "Off")) ||
+        !EmitLine(out, "ZTest " + DepthFuncWord(state.depthFunc))) {
+      return false;
+    }
+    // The blend line ends in its own line feed, so a blending pass gets an
+    // empty line after it and any other pass a line of indentation only.
+    if (!EmitLine(out, GetBlendState(passType, transparent))) {
+      return false;
+    }
+    if (passType == Geometry_ShadowMap && !EmitLine(out, "Tags { \"LightMode\"=\"ShadowCaster\" }")) {
+      return false;
+    }
+    if (state.renderQueueOffset > queueOffset) {
+      queueOffset = state.renderQueueOffset;
+    }
+    if (!GenerateProgramBlock(out, pass, libraryMap)) {
+      return false;
+    }
+  }
+  return EmitLine(out, "}");
+}
+
+}  // namespace shaderengine

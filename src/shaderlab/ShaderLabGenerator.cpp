@@ -1,0 +1,83 @@
+// Construction, the top of a generation and the tables shared by the
+// ShaderLab writers.
+#include "shaderlab/ShaderLabGenerator.h"
+
+#include <tuple>
+
+namespace shaderengine {
+
+CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
+  const std::vector<SBuiltinUniform>& uniforms = GetCommonCompileParam()->GetBuiltinUniforms();
+  for (std::size_t i = 0; i < uniforms.size(); ++i) {
+    // emplace keeps the first entry of a name, as a search in table order would.
+    builtinUniformIndex.emplace(std::get<0>(uniforms[i]), i);
+  }
+}
+
+CShaderLabGenerator::~CShaderLabGenerator() = default;
+
+bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shader,
+                                     const std::vector<uint32>& /*primitiveAttributes*/,
+                                     const LibraryMap& libraryMap,
+                                     const std::map<std::string, bool>& /*variantSelection*/) {
+  if (!shader) {
+    return false;
+  }
+  if (!EmitLine(output, "Shader \"" + shader->name + "\"") || !EmitLine(output, "{")) {
+    return false;
+  }
+  std::string properties;
+  if (!GenerateProperties(properties, *shader)) {
+    return AddError("Failed to generate Properties code.\n");
+  }
+  std::string subShader;
+  if (!GenerateSubShader(subShader, *shader, libraryMap)) {
+    return AddError("Failed to generate SubShader code.\n");
+  }
+  if (!Emit(output, {properties, subShader}) || !EmitLine(output, "}")) {
+    return AddError("Failed to generate SubShader code.\n");
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::Emit(std::string& out, std::initializer_list<std::string_view> pieces) {
+  if (writer.Append(out, pieces)) {
+    return true;
+  }
+  return ReportTextTooLarge();
+}
+
+bool CShaderLabGenerator::EmitLine(std::string& out, std::string_view text) {
+  return Emit(out, {writer.GetIndent(), text, "\n"});
+}
+
+bool CShaderLabGenerator::ReportTextTooLarge() {
+  if (textTooLargeReported) {
+    return false;
+  }
+  textTooLargeReported = true;
+  return AddError(kShaderLabTextTooLargeMessage);
+}
+
+std::string CShaderLabGenerator::GetCgTypeName(uint32 type) {
+  switch (type) {
+    case TYPE_VOID: return "void";
+    case TYPE_INT: return "int";
+    case TYPE_IVEC2: return "int2";
+    case TYPE_IVEC3: return "int3";
+    case TYPE_IVEC4: return "int4";
+    case TYPE_FLOAT: return "float";
+    case TYPE_VEC2: return "float2";
+    case TYPE_VEC3: return "float3";
+    case TYPE_VEC4: return "float4";
+    case TYPE_MAT2: return "float2x2";
+    case TYPE_MAT3: return "float3x3";
+    case TYPE_MAT4: return "float4x4";
+    case TYPE_BOOL: return "bool";
+    case TYPE_SAMPLER2D: return "sampler2D";
+    case TYPE_SAMPLERCUBE: return "samplerCUBE";
+    default: return std::string();
+  }
+}
+
+}  // namespace shaderengine

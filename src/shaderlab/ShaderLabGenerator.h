@@ -1,0 +1,194 @@
+// The ShaderLab back end: turns one compiled LUMO shader into the text of a
+// Unity ShaderLab shader (the Shader frame with Properties and SubShader,
+// one Pass per LUMO pass, and a CGPROGRAM block with the vertex and the
+// fragment program in Cg).
+//
+// The class is split over several files by job:
+//   ShaderLabGenerator.cpp        construction, OnGenerate, shared tables
+//   ShaderLabFrame.cpp            Properties, SubShader, Pass, render states
+//   ShaderLabProgramBlock.cpp     CGPROGRAM block: pragmas, appdata, v2f,
+//                                 f2s, uniforms, libraries
+//   ShaderLabProgramWriter.cpp    globals, structs, functions of a program
+//   ShaderLabStatementWriter.cpp  statements, leaves, built-in uniforms
+//   ShaderLabExpressionWriter.cpp operators, calls, matrix forms
+#pragma once
+
+#include <cstddef>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "device/Graph.h"
+#include "generator/ShaderGenerator.h"
+#include "shaderlab/ShaderLabMapper.h"
+#include "shaderlab/ShaderLabTextWriter.h"
+#include "shaderlab/ShaderLabVariableTable.h"
+
+namespace shaderengine {
+
+// The message of a generation whose text would outgrow the writer's limit.
+inline constexpr const char* kShaderLabTextTooLargeMessage =
+    "Generated ShaderLab text is too large: it would exceed 64 MiB.\n";
+
+// What every node of one function (or of the globals and struct members of
+// a program) is written with.
+struct SShaderLabNodeContext {
+  uint32 shaderType = SHADER_TYPE_VERTEX;
+  // The stage inputs and outputs: set only for the body of a function of a
+  // stage's own program.
+  const SShaderIO* io = nullptr;
+  // The variable table of the function; null for globals and struct members.
+  SShaderLabVariableTable* variables = nullptr;
+  // The node belongs to a function named "main".
+  bool isMain = false;
+};
+
+class CShaderLabGenerator : public CShaderGenerator {
+ public:
+  // Vertex attributes declared apart from appdata (blend index and weight),
+  // by attribute bit.
+  using BlendAttributeMap = std::map<uint32, std::shared_ptr<SCustomShaderValue>>;
+
+  explicit CShaderLabGenerator(IGraph* graph);
+  virtual ~CShaderLabGenerator();
+
+  // A copy of the generated text; meaningful after Generate returned true.
+  std::string GetResult() const { return output; }
+
+  // Tables of the frame and the program block.
+  static bool GetPassTypeProperties(uint32 passType, bool& blending);
+  static std::string GetBlendState(uint32 passType, bool& transparent);
+  static std::string GetPropertyTypeName(uint32 type);
+  static std::string GetPropertyDefaultValue(const std::shared_ptr<SCustomShaderValue>& value);
+  static std::string GetCgTypeName(uint32 type);
+  static std::string GetAttributeSemanticName(uint32 key);
+  static std::string GetVertexOutputSemanticName(uint32 semantic, uint32& counter);
+  static std::string GetFragmentOutputSemanticName(uint32 semantic, uint32& counter);
+
+  IGraph* GetGraph() const { return graph; }
+  CShaderLabMapper& GetMapper() { return mapper; }
+  CShaderLabTextWriter& GetWriter() { return writer; }
+  void IncreaseIndent() { writer.IncreaseIndent(); }
+  void DecreaseIndent() { writer.DecreaseIndent(); }
+
+  // Writes one program (a library body or a stage's own program) and
+  // appends its text to out. io is null for a library.
+  bool GenerateProgram(uint32 shaderType, std::string& out,
+                       const std::shared_ptr<SASTShaderProgram>& program,
+                       const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
+
+  // Writes one node and appends its text to out (a null node writes
+  // nothing). entryBody is set only for the body of an entry function: the
+  // blend attributes that its prologue initialises.
+  bool GenerateNode(std::string& out, const SShaderLabNodeContext& context, const SASTNode* node,
+                    uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags,
+                    const BlendAttributeMap* entryBody = nullptr);
+
+  // Replaces a built-in uniform's name by its Unity name and enters it in
+  // the variable table; false when name is no built-in uniform.
+  bool ReplaceBuiltinUniform(std::string& name, SShaderLabVariableTable* variables) const;
+  static bool AddInputPrefix(bool isMain, std::string& name, const SShaderIO* io);
+  static bool AddOutputPrefix(bool isMain, std::string& name, const SShaderIO* io);
+  bool IsMatrixVariable(const std::string& text, const SASTNode* node,
+                        const SShaderLabVariableTable* variables) const;
+  static bool IsMatrixArrayVariable(const std::string& text, const SShaderLabVariableTable* variables);
+  static uint32 GetMatrixDimension(const std::string& text, const SShaderLabVariableTable* variables);
+
+ protected:
+  bool OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shader,
+                  const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                  const std::map<std::string, bool>& variantSelection) override;
+
+ private:
+  // Appends through the writer's size guard; reports the overflow once.
+  bool Emit(std::string& out, std::initializer_list<std::string_view> pieces);
+  bool EmitLine(std::string& out, std::string_view text);
+  bool ReportTextTooLarge();
+
+  // Frame (ShaderLabFrame.cpp).
+  bool GenerateProperties(std::string& out, const SAstLUMODescriptor& shader);
+  bool GenerateSubShader(std::string& out, const SAstLUMODescriptor& shader,
+                         const LibraryMap& libraryMap);
+  bool GeneratePass(std::string& out, bool& transparent, int32& queueOffset, uint32 passType,
+                    const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                    const LibraryMap& libraryMap);
+
+  // CGPROGRAM block (ShaderLabProgramBlock.cpp).
+  bool GenerateProgramBlock(std::string& out, const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                            const LibraryMap& libraryMap);
+  bool GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
+                     const LibraryMap& libraryMap);
+  bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
+  bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
+  bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);
+  bool GenerateVertexOutput(std::string& out, const std::shared_ptr<SASTShaderOutput>& block,
+                            std::string& positionName);
+  bool GenerateFragmentOutput(std::string& out, const std::shared_ptr<SASTShaderOutput>& block);
+  bool GenerateUniforms(std::string& out, const std::shared_ptr<SASTShaderUniform>& block);
+  bool ReadStageValues(std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
+                       const std::vector<std::shared_ptr<SASTNode>>& statements, bool skipBlendAttributes);
+  bool ReadValue(const std::shared_ptr<SASTNode>& statement, std::shared_ptr<SCustomShaderValue>& value);
+
+  // Programs (ShaderLabProgramWriter.cpp).
+  bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
+  bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
+  bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
+                        const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
+
+  // Statements (ShaderLabStatementWriter.cpp).
+  bool GenerateBlock(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                     SShaderLabNodeFlags* flags, const BlendAttributeMap* entryBody);
+  bool GenerateEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
+                             const BlendAttributeMap& blendAttributes);
+  bool GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context);
+  bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                  SShaderLabNodeFlags* flags);
+  bool GenerateBranch(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                      SShaderLabNodeFlags* flags, std::string_view word, bool withCondition);
+  bool GenerateFor(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                   SShaderLabNodeFlags* flags);
+  bool GenerateChildren(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                        SShaderLabNodeFlags* flags);
+  bool GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
+                            const SASTNode& node, SShaderLabNodeFlags* flags);
+  bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                          uint32 parentType);
+
+  // Operators, calls and matrix forms (ShaderLabExpressionWriter.cpp).
+  bool GenerateOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                        uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
+  bool ComposeOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                       uint32 parentType, const std::string& left, const std::string& right,
+                       bool leftMatrix, bool rightMatrix);
+  bool GenerateCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                    SShaderLabNodeFlags* flags);
+  bool GenerateMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
+                            const SASTNode& node, const SASTNode* parent, SShaderLabNodeFlags* flags,
+                            const std::string& matrix, const std::string& index);
+  bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
+                        bool targetSide, bool& isMatrix);
+
+  IGraph* graph;
+  CShaderLabTextWriter writer;
+  std::string output;
+  CShaderLabMapper mapper;
+
+  // Built-in uniforms by LUMO name: the index of the first entry of that
+  // name in the fixed table.
+  std::unordered_map<std::string, std::size_t> builtinUniformIndex;
+  bool textTooLargeReported = false;
+
+  // What the current CGPROGRAM block has declared already: the libraries
+  // (written once, where the vertex part first includes them) and the
+  // uniforms by (name, type) (declared once).
+  std::set<std::string> writtenLibraries;
+  std::set<std::pair<std::string, int32>> declaredUniforms;
+};
+
+}  // namespace shaderengine

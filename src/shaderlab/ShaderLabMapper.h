@@ -1,0 +1,49 @@
+// How a called name of a LUMO program is written in Cg, and whether it may
+// be called at all: a fixed table of the names programs may call without
+// defining them (GLSL built-ins, constructors, the system's zor functions)
+// and the functions and structs that the current CGPROGRAM block has
+// defined so far.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace shaderengine {
+
+class CShaderLabMapper {
+ public:
+  CShaderLabMapper();
+  virtual ~CShaderLabMapper();
+
+  // Registers a function (with its return type text as written) or a
+  // struct (with its own name); the first registration of a name stays.
+  void AddUserFunction(const std::string& name, const std::string& typeText);
+  // Forgets every registered name. Called when a new CGPROGRAM block
+  // starts: each pass's block is a program of its own, so what an earlier
+  // block defined cannot be called from a later one.
+  void ClearUserFunctions();
+
+  // The built-in table first, then the registered names (written as they
+  // are); false, with result untouched, for an unknown name.
+  bool MapFunction(const std::string& name, std::string& result) const;
+  // MapFunction for a call with the given number of arguments: atan with
+  // one argument is Cg's atan, only the two-argument form is atan2.
+  bool MapCall(const std::string& name, std::size_t argumentCount, std::string& result) const;
+  // The registered return type text, or "" (built-ins are not registered).
+  std::string GetUserFunctionType(const std::string& name) const;
+  // identifierMap is never filled: returns its argument.
+  std::string MapIdentifier(std::string name) const;
+
+  std::size_t GetBuiltinFunctionCount() const { return functionMap.size(); }
+
+ private:
+  void InitializeIdentifierMap();
+  void InitializeFunctionMap();
+
+  std::map<std::string, std::string> identifierMap;
+  std::map<std::string, std::string> functionMap;
+  std::map<std::string, std::string> userFunctions;
+};
+
+}  // namespace shaderengine

@@ -1,0 +1,396 @@
+// The CGPROGRAM block of one pass: entry and feature pragmas, the Unity
+// includes, the platform define, the built-in Cg functions, and per shader
+// type its passed-through defines, its stage structs (appdata and v2f, or
+// f2s), its uniforms, its libraries and its own program.
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "shaderlab/ShaderLabBuiltinFunctions.h"
+#include "shaderlab/ShaderLabGenerator.h"
+
+namespace shaderengine {
+
+namespace {
+
+bool IsAllowedUniformType(int32 type) {
+  return type == static_cast<int32>(TYPE_FLOAT) || type == static_cast<int32>(TYPE_VEC4) ||
+         type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
+}
+
+bool IsBlendAttributeSemantic(int32 semantic) {
+  return semantic == static_cast<int32>(VS_BLENDINDEX) ||
+         semantic == static_cast<int32>(VS_BLENDWEIGHT);
+}
+
+const SASTShader kEmptyShader;
+
+}  // namespace
+
+std::string CShaderLabGenerator::GetAttributeSemanticName(uint32 key) {
+  switch (key) {
+    case 0: return "SV_InstanceID";
+    case 1: return "POSITION";
+    case 2: return "NORMAL";
+    case 3: return "TANGENT";
+    case 4: return "COLOR";
+    case 5: return "COLOR1";
+    case 6: return "TEXCOORD0";
+    case 7: return "TEXCOORD1";
+    case 8: return "TEXCOORD2";
+    default: return std::string();
+  }
+}
+
+std::string CShaderLabGenerator::GetVertexOutputSemanticName(uint32 semantic, uint32& counter) {
+  if (semantic == VS_OUT_POSITION) {
+    return "SV_POSITION";
+  }
+  return "TEXCOORD" + std::to_string(counter++);
+}
+
+std::string CShaderLabGenerator::GetFragmentOutputSemanticName(uint32 semantic, uint32& counter) {
+  if (semantic == FS_DEPTH) {
+    return "SV_Depth";
+  }
+  return "SV_Target" + std::to_string(counter++);
+}
+
+bool CShaderLabGenerator::ReadValue(const std::shared_ptr<SASTNode>& statement,
+                                    std::shared_ptr<SCustomShaderValue>& value) {
+  value = std::make_shared<SCustomShaderValue>();
+  std::string scratch;
+  return ParseConstVariable(scratch, statement, value);
+}
+
+bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
+                                               const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                                               const LibraryMap& libraryMap) {
+  // Each pass's block is a Cg program of its own: what an earlier block
+  // defined or declared is not there.
+  mapper.ClearUserFunctions();
+  writtenLibraries.clear();
+  declaredUniforms.clear();
+
+  if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
+      !EmitLine(out, "#pragma fragment frag")) {
+    return false;
+  }
+  std::map<std::string, bool> variants;
+  if (!ReadShaderVariant(variants, pass->variant)) {
+    return AddError("Failed to generate ShaderVariant code.\n");
+  }
+  for (const auto& variant : variants) {
+    if (!EmitLine(out, "#pragma shader_feature _ " + variant.first)) {
+      return false;
+    }
+  }
+  if (!EmitLine(out, "#include \"UnityCG.cginc\"") || !EmitLine(out, "#include \"Lighting.cginc\"")) {
+    return false;
+  }
+  if (pass->flags.normalShadowMap &&
+      (!EmitLine(out, "#pragma multi_compile_fwdbase nolightmap nodirlightmap nodynlightmap novertexlight") ||
+       !EmitLine(out, "#include \"AutoLight.cginc\""))) {
+    return false;
+  }
+  if (!EmitLine(out, "#define LUMO_PLATFORM_UNITY") || !AppendBuiltinFunctions(out, pass->flags)) {
+    return false;
+  }
+  for (const auto& stage : pass->shaders) {
+    const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
+    if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
+      return false;
+    }
+  }
+  return EmitLine(out, "ENDCG");
+}
+
+bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags) {
+  std::string text;
+  AppendShaderLabBuiltinFunctions(text, flags.normalShadowMap || flags.varianceShadowMap,
+                                  flags.instanceDataMap, flags.skinMeshAnimation);
+  return Emit(out, {text});
+}
+
+bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
+                                        const LibraryMap& libraryMap) {
+  BlendAttributeMap blendAttributes;
+  if (shader.program && !GeneratePassedThroughDefines(out, *shader.program)) {
+    return false;
+  }
+  if (shaderType == SHADER_TYPE_VERTEX) {
+    std::string positionName;
+    if (!GenerateAppData(out, shader, blendAttributes) ||
+        !GenerateVertexOutput(out, shader.output, positionName)) {
+      return false;
+    }
+    if (positionName.empty()) {
+      return AddError("Position variable is not defined in vertex shader output.\n");
+    }
+  } else if (shaderType == SHADER_TYPE_FRAGMENT) {
+    if (!GenerateFragmentOutput(out, shader.output)) {
+      return false;
+    }
+  } else {
+    return false;
+  }
+  if (!GenerateUniforms(out, shader.uniform)) {
+    return false;
+  }
+  if (!shader.program) {
+    return true;
+  }
+  // Libraries, each once per block: one that both shader types include is
+  // written where the vertex part first includes it.
+  for (const std::string& name : shader.program->includes) {
+    const auto library = libraryMap.find(name);
+    if (library == libraryMap.end() || !library->second || !library->second->program) {
+      continue;
+    }
+    if (!writtenLibraries.insert(name).second) {
+      continue;
+    }
+    const BlendAttributeMap noBlendAttributes;
+    if (!GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes)) {
+      return AddError("Failed to generate Program code.\n");
+    }
+  }
+  auto io = std::make_shared<SShaderIO>();
+  if (shaderType == SHADER_TYPE_VERTEX && shader.attribute &&
+      !ReadStageValues(io->inputs, shader.attribute->statements, true)) {
+    return false;
+  }
+  if (shaderType == SHADER_TYPE_FRAGMENT && shader.input &&
+      !ReadStageValues(io->inputs, shader.input->statements, false)) {
+    return false;
+  }
+  if (shader.output && !ReadStageValues(io->outputs, shader.output->statements, false)) {
+    return false;
+  }
+  return GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
+}
+
+bool CShaderLabGenerator::ReadStageValues(
+    std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
+    const std::vector<std::shared_ptr<SASTNode>>& statements, bool skipBlendAttributes) {
+  for (const std::shared_ptr<SASTNode>& statement : statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    if (skipBlendAttributes && IsBlendAttributeSemantic(value->semantic)) {
+      continue;
+    }
+    values.emplace(value->name, value);
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::GeneratePassedThroughDefines(std::string& out,
+                                                       const SASTShaderProgram& program) {
+  // One-word defines reappear as directive lines, in the order of their
+  // names (the program keeps its defines in no source order).
+  std::vector<std::pair<std::string, std::string>> lines;
+  for (const std::shared_ptr<SASTPreprocessor>& define : program.defines) {
+    if (define && define->args.size() == 1 && define->args[0] &&
+        define->args[0]->type == NODE_IDENTIFIER) {
+      lines.emplace_back(define->args[0]->text, define->name);
+    }
+  }
+  std::sort(lines.begin(), lines.end());
+  for (const auto& line : lines) {
+    if (!EmitLine(out, "#" + line.second + " " + line.first)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& shader,
+                                          BlendAttributeMap& blendAttributes) {
+  if (!shader.attribute) {
+    return false;
+  }
+  const std::shared_ptr<CCommonCompileParam>& param = GetCommonCompileParam();
+  std::map<uint32, std::shared_ptr<SCustomShaderValue>> attributes;
+  for (const std::shared_ptr<SASTNode>& statement : shader.attribute->statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    const uint32 semantic = static_cast<uint32>(value->semantic);
+    SSemanticInfo info;
+    if (!param->FindSemanticInfo(semantic, info)) {
+      return AddError("Invalid semantic found: " + param->GetSemanticName(semantic) + "\n");
+    }
+    if (static_cast<uint32>(value->type) != std::get<1>(info)) {
+      return AddError("Attribute " + value->name + " type is incorrect. Correct type: " +
+                      param->GetTypeName(std::get<1>(info)) + "\n");
+    }
+    if (!attributes.emplace(std::get<0>(info), value).second) {
+      return AddError("Attribute " + param->GetSemanticAttributeName(semantic) + " is duplicated.\n");
+    }
+  }
+  if (!EmitLine(out, "struct appdata") || !EmitLine(out, "{")) {
+    return false;
+  }
+  {
+    CShaderLabScopedIndent members(writer);
+    for (const auto& attribute : attributes) {
+      const uint32 key = attribute.first;
+      if (key == VS_BLENDINDEX || key == VS_BLENDWEIGHT) {
+        blendAttributes.emplace(key, attribute.second);
+        continue;
+      }
+      const std::string type =
+          key == VS_INSTANCEID ? std::string("uint") : GetCgTypeName(static_cast<uint32>(attribute.second->type));
+      const std::string semanticName = GetAttributeSemanticName(key);
+      if (type.empty() || attribute.second->name.empty() || semanticName.empty()) {
+        return false;
+      }
+      if (!EmitLine(out, type + " " + attribute.second->name + " : " + semanticName + ";")) {
+        return false;
+      }
+    }
+  }
+  if (!EmitLine(out, "};")) {
+    return false;
+  }
+  // The blend index and weight are globals of the program, not vertex
+  // inputs; the entry function gives them their values.
+  for (const auto& attribute : blendAttributes) {
+    std::string type = GetCgTypeName(static_cast<uint32>(attribute.second->type));
+    if (type.empty() || attribute.second->name.empty()) {
+      continue;
+    }
+    if (attribute.first == VS_BLENDINDEX) {
+      type = "uint4";
+    }
+    if (!EmitLine(out, "static " + type + " " + attribute.second->name + ";")) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
+                                               const std::shared_ptr<SASTShaderOutput>& block,
+                                               std::string& positionName) {
+  if (!block) {
+    return false;
+  }
+  std::vector<std::shared_ptr<SCustomShaderValue>> values;
+  for (const std::shared_ptr<SASTNode>& statement : block->statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    values.push_back(value);
+  }
+  if (!EmitLine(out, "struct v2f") || !EmitLine(out, "{")) {
+    return false;
+  }
+  {
+    CShaderLabScopedIndent members(writer);
+    uint32 counter = 0;
+    for (const std::shared_ptr<SCustomShaderValue>& value : values) {
+      const uint32 semantic = static_cast<uint32>(value->semantic);
+      if (semantic == VS_OUT_POSITION && value->type != static_cast<int32>(TYPE_VEC4)) {
+        return AddError("VS_OUT_POSITION must be vec4.\n");
+      }
+      const std::string type = GetCgTypeName(static_cast<uint32>(value->type));
+      const std::string semanticName = GetVertexOutputSemanticName(semantic, counter);
+      if (type.empty() || value->name.empty() || semanticName.empty()) {
+        return false;
+      }
+      if (!EmitLine(out, type + " " + value->name + " : " + semanticName + ";")) {
+        return false;
+      }
+      if (semantic == VS_OUT_POSITION) {
+        positionName = value->name;
+      }
+    }
+  }
+  return EmitLine(out, "};");
+}
+
+bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
+                                                 const std::shared_ptr<SASTShaderOutput>& block) {
+  if (!block) {
+    return false;
+  }
+  std::vector<std::shared_ptr<SCustomShaderValue>> values;
+  for (const std::shared_ptr<SASTNode>& statement : block->statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    values.push_back(value);
+  }
+  if (!EmitLine(out, "struct f2s") || !EmitLine(out, "{")) {
+    return false;
+  }
+  {
+    CShaderLabScopedIndent members(writer);
+    uint32 counter = 0;
+    for (const std::shared_ptr<SCustomShaderValue>& value : values) {
+      const uint32 semantic = static_cast<uint32>(value->semantic);
+      if (semantic == FS_DEPTH && value->type != static_cast<int32>(TYPE_FLOAT)) {
+        return AddError("FS_DEPTH must be float.\n");
+      }
+      if (semantic == FS_COLOR && value->type != static_cast<int32>(TYPE_VEC4)) {
+        return AddError("FS_COLOR must be vec4.\n");
+      }
+      const std::string type = GetCgTypeName(static_cast<uint32>(value->type));
+      const std::string semanticName = GetFragmentOutputSemanticName(semantic, counter);
+      if (type.empty() || value->name.empty() || semanticName.empty()) {
+        return false;
+      }
+      if (!EmitLine(out, type + " " + value->name + " : " + semanticName + ";")) {
+        return false;
+      }
+    }
+  }
+  return EmitLine(out, "};");
+}
+
+bool CShaderLabGenerator::GenerateUniforms(std::string& out,
+                                           const std::shared_ptr<SASTShaderUniform>& block) {
+  if (!block) {
+    return true;
+  }
+  for (const std::shared_ptr<SASTNode>& statement : block->statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    if (!IsAllowedUniformType(value->type)) {
+      return AddError(GetCommonCompileParam()->GetTypeName(static_cast<uint32>(value->type)) +
+                      " cannot be used in Uniform. / UniformName: " + value->name + "\n");
+    }
+    const std::string type = GetCgTypeName(static_cast<uint32>(value->type));
+    if (value->name.empty() || type.empty()) {
+      return false;
+    }
+    // Both shader types share the block's program: a uniform both declare
+    // is declared once.
+    if (!declaredUniforms.emplace(value->name, value->type).second) {
+      continue;
+    }
+    std::string line;
+    if (value->type == static_cast<int32>(TYPE_SAMPLER2D)) {
+      line = "UNITY_DECLARE_TEX2D(" + value->name + ");";
+    } else if (value->type == static_cast<int32>(TYPE_SAMPLERCUBE)) {
+      line = "UNITY_DECLARE_TEXCUBE(" + value->name + ");";
+    } else {
+      line = type + " " + value->name + ";";
+    }
+    if (!EmitLine(out, line)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace shaderengine

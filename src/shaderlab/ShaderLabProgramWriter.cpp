@@ -1,0 +1,166 @@
+// One LUMO program as Cg text: its structs, then its global statements,
+// then its functions, with main as the entry point vert or frag. Every
+// struct and function is registered with the mapper, which is what makes
+// it callable from what follows.
+#include <algorithm>
+#include <string_view>
+
+#include "shaderlab/ShaderLabGenerator.h"
+
+namespace shaderengine {
+
+namespace {
+
+// A declaration: type and name, with an optional array size, semantic or
+// initialiser.
+bool IsDeclaration(const SASTNode* node) {
+  if (!node) {
+    return false;
+  }
+  switch (node->type) {
+    case NODE_VAR_DECL:
+    case NODE_ARR_DECL:
+    case NODE_SEMANTIC:
+      return true;
+    case NODE_ASSIGN:
+      return node->left && (node->left->type == NODE_VAR_DECL || node->left->type == NODE_ARR_DECL ||
+                            node->left->type == NODE_SEMANTIC);
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
+                                          const std::shared_ptr<SASTShaderProgram>& program,
+                                          const std::shared_ptr<SShaderIO>& io,
+                                          const BlendAttributeMap& blendAttributes) {
+  if (!program) {
+    return true;
+  }
+  // Structs come first, so that a global of a struct type follows its type.
+  for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
+    if (!GenerateStruct(out, shaderType, structNode)) {
+      return false;
+    }
+  }
+  for (const std::shared_ptr<SASTNode>& statement : program->globals) {
+    if (!GenerateGlobal(out, shaderType, statement)) {
+      return false;
+    }
+  }
+  for (const std::shared_ptr<SFunction>& function : program->functions) {
+    if (!function || !GenerateFunction(out, shaderType, *function, io, blendAttributes)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
+                                         const std::shared_ptr<SASTNode>& statement) {
+  SShaderLabNodeContext context;
+  context.shaderType = shaderType;
+  SShaderLabNodeFlags flags;
+  const bool declaration =
+      statement && statement->type == NODE_STATEMENT && IsDeclaration(statement->left.get());
+  if (!declaration) {
+    return GenerateNode(out, context, statement.get(), 0, nullptr, &flags);
+  }
+  // A plain global of a Cg program is a uniform, which ignores its
+  // initialiser and cannot be assigned: a program's own globals are static.
+  std::string text;
+  if (!GenerateNode(text, context, statement.get(), 0, nullptr, &flags)) {
+    return false;
+  }
+  const std::string& indent = writer.GetIndent();
+  const std::string_view body = std::string_view(text).substr(std::min(indent.size(), text.size()));
+  return Emit(out, {indent, "static ", body});
+}
+
+bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
+                                         const std::shared_ptr<SASTNode>& structNode) {
+  if (!structNode) {
+    return false;
+  }
+  if (!EmitLine(out, "struct " + structNode->text) || !EmitLine(out, "{")) {
+    return false;
+  }
+  {
+    CShaderLabScopedIndent members(writer);
+    SShaderLabNodeContext context;
+    context.shaderType = shaderType;
+    for (const std::shared_ptr<SASTNode>& member : structNode->children) {
+      SShaderLabNodeFlags flags;
+      if (!GenerateNode(out, context, member.get(), 0, nullptr, &flags)) {
+        return false;
+      }
+    }
+  }
+  if (!EmitLine(out, "};")) {
+    return false;
+  }
+  mapper.AddUserFunction(structNode->text, structNode->text);
+  return true;
+}
+
+bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
+                                           const SFunction& function,
+                                           const std::shared_ptr<SShaderIO>& io,
+                                           const BlendAttributeMap& blendAttributes) {
+  // Registered before it is written: a function may call itself and what
+  // stands above it, not what stands below.
+  mapper.AddUserFunction(function.name, function.returnType);
+  SShaderLabVariableTable variables;
+  const bool isMain = function.name == "main";
+  if (isMain) {
+    // The stage inputs reach the entry point through its ZorInput argument;
+    // the parameters of main are not written.
+    if (shaderType == SHADER_TYPE_VERTEX) {
+      if (!EmitLine(out, "v2f vert (appdata ZorInput)")) {
+        return false;
+      }
+    } else if (shaderType == SHADER_TYPE_FRAGMENT) {
+      if (!EmitLine(out, "f2s frag (v2f ZorInput)")) {
+        return false;
+      }
+    } else {
+      return false;
+    }
+  } else {
+    const uint32 returnType = GetCommonCompileParam()->GetTypeId(function.returnType);
+    const std::string cgType =
+        returnType == TYPE_UNKNOWN ? function.returnType : GetCgTypeName(returnType);
+    SShaderLabNodeContext parameterContext;
+    parameterContext.shaderType = shaderType;
+    parameterContext.variables = &variables;
+    std::string header;
+    if (!Emit(header, {writer.GetIndent(), cgType, " ", function.name, "("})) {
+      return false;
+    }
+    for (std::size_t i = 0; i < function.params.size(); ++i) {
+      if (i > 0 && !Emit(header, {", "})) {
+        return false;
+      }
+      SShaderLabNodeFlags flags;
+      if (!GenerateNode(header, parameterContext, function.params[i].get(), 0, nullptr, &flags)) {
+        return false;
+      }
+    }
+    // No line break: the body's own text follows on the same line.
+    if (!Emit(header, {")"}) || !Emit(out, {header})) {
+      return false;
+    }
+  }
+  SShaderLabNodeContext bodyContext;
+  bodyContext.shaderType = shaderType;
+  bodyContext.io = io.get();
+  bodyContext.variables = &variables;
+  bodyContext.isMain = isMain;
+  SShaderLabNodeFlags flags;
+  return GenerateNode(out, bodyContext, function.body.get(), 0, nullptr, &flags,
+                      isMain ? &blendAttributes : nullptr);
+}
+
+}  // namespace shaderengine

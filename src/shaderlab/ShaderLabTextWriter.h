@@ -1,0 +1,64 @@
+// The indentation and the size guard shared by every ShaderLab writer.
+// Every line the back end writes begins with the current indent string
+// (one tab per level); every piece of text is appended through Append,
+// which refuses to let any text grow past kMaxTextSize, so that a shader
+// whose text would explode (nested one-argument constructors repeat their
+// argument) fails early instead of building gigabytes.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace shaderengine {
+
+class CShaderLabTextWriter {
+ public:
+  // 64 MiB: no generated text, and no piece of it, may grow larger.
+  static constexpr std::size_t kMaxTextSize = std::size_t{64} << 20;
+
+  CShaderLabTextWriter() = default;
+  virtual ~CShaderLabTextWriter() = default;
+
+  void IncreaseIndent();
+  void DecreaseIndent();
+  std::int32_t GetIndentLevel() const { return indentLevel; }
+  const std::string& GetIndent() const { return indent; }
+
+  // Appends the pieces to out, unless out would then exceed the size limit;
+  // then nothing is appended, the writer remembers the overflow and the
+  // result is false.
+  bool Append(std::string& out, std::initializer_list<std::string_view> pieces);
+  // indent + text + "\n".
+  bool Line(std::string& out, std::string_view text);
+  bool HasOverflowed() const { return overflowed; }
+
+  // For tests: a smaller limit.
+  void SetLimitForTesting(std::size_t limit) { maxTextSize = limit; }
+
+ private:
+  void UpdateIndent();
+
+  std::int32_t indentLevel = 0;
+  std::string indent;
+  std::size_t maxTextSize = kMaxTextSize;
+  bool overflowed = false;
+};
+
+// Raises the indent for the lifetime of the object.
+class CShaderLabScopedIndent {
+ public:
+  explicit CShaderLabScopedIndent(CShaderLabTextWriter& writer) : writer(writer) {
+    writer.IncreaseIndent();
+  }
+  ~CShaderLabScopedIndent() { writer.DecreaseIndent(); }
+  CShaderLabScopedIndent(const CShaderLabScopedIndent&) = delete;
+  CShaderLabScopedIndent& operator=(const CShaderLabScopedIndent&) = delete;
+
+ private:
+  CShaderLabTextWriter& writer;
+};
+
+}  // namespace shaderengine

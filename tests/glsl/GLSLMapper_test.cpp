@@ -1,0 +1,89 @@
+// The GLSL name mapper: the fixed table, its device-dependent renamings and
+// the user names of the stage being written.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "device/Graph.h"
+#include "glsl/GLSLMapper.h"
+
+namespace {
+
+using shaderengine::CGLSLMapper;
+
+struct SRenamingCase {
+  bool webGL1;
+  int textureLod;
+  const char* textureRaw;
+  const char* cubeRaw;
+  const char* cubeLodRaw;
+};
+
+class GLSLMapperRenamingTest : public ::testing::TestWithParam<SRenamingCase> {};
+
+TEST_P(GLSLMapperRenamingTest, RawFetchesFollowTheDevice) {
+  const SRenamingCase& row = GetParam();
+  graphgl::CGraph graph(row.webGL1, row.textureLod);
+  CGLSLMapper mapper(&graph);
+  std::string name;
+  ASSERT_TRUE(mapper.MapFunction("zorTextureRaw", name));
+  EXPECT_EQ(name, row.textureRaw);
+  ASSERT_TRUE(mapper.MapFunction("zorTextureCubeRaw", name));
+  EXPECT_EQ(name, row.cubeRaw);
+  ASSERT_TRUE(mapper.MapFunction("zorTextureCubeLODRaw", name));
+  EXPECT_EQ(name, row.cubeLodRaw);
+  EXPECT_EQ(mapper.GetFunctionMap().size(), 68u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, GLSLMapperRenamingTest,
+    ::testing::Values(SRenamingCase{false, 1, "texture", "texture", "textureLod"},
+                      SRenamingCase{false, 0, "texture", "texture", "textureLod"},
+                      SRenamingCase{true, 1, "texture", "textureCube", "textureCubeLodEXT"},
+                      SRenamingCase{true, 0, "texture", "textureCube", "textureCube"},
+                      SRenamingCase{true, 2, "texture", "textureCube", "textureCube"}));
+
+TEST(GLSLMapperTest, OnlyTableNamesAreCallableWithoutRegistration) {
+  graphgl::CGraph graph;
+  CGLSLMapper mapper(&graph);
+  for (const char* known : {"bvec3", "atan", "zorTexture", "zorCalcSkinMatrix", "defined", "mat4",
+                            "smoothstep", "zorLineartoGamma"}) {
+    std::string name = "unchanged";
+    EXPECT_TRUE(mapper.MapFunction(known, name)) << known;
+    EXPECT_EQ(name, known);
+  }
+  for (const char* unknown : {"ivec3", "ivec4", "texture2D", "textureCube", "texture",
+                              "zorFetchElement", "zorFetchScalarNo16BytesAligned", "zorFetchMat4",
+                              "zorGetMatrixFromDualQuaternion", "Light"}) {
+    std::string name = "unchanged";
+    EXPECT_FALSE(mapper.MapFunction(unknown, name)) << unknown;
+    EXPECT_EQ(name, "unchanged");
+  }
+}
+
+TEST(GLSLMapperTest, UserNamesLastUntilTheStageEnds) {
+  graphgl::CGraph graph;
+  CGLSLMapper mapper(&graph);
+  mapper.AddUserFunction("Light");
+  mapper.AddUserFunction("Light");
+  std::string name;
+  EXPECT_TRUE(mapper.MapFunction("Light", name));
+  EXPECT_EQ(name, "Light");
+  // A user function with a table name is written under the table's value.
+  mapper.AddUserFunction("zorTextureRaw");
+  EXPECT_TRUE(mapper.MapFunction("zorTextureRaw", name));
+  EXPECT_EQ(name, "texture");
+
+  mapper.ClearUserFunctions();
+  EXPECT_FALSE(mapper.MapFunction("Light", name));
+  EXPECT_TRUE(mapper.MapFunction("zorTextureRaw", name));
+}
+
+TEST(GLSLMapperTest, IdentifiersPassUnchanged) {
+  graphgl::CGraph graph;
+  CGLSLMapper mapper(&graph);
+  EXPECT_EQ(mapper.MapIdentifier("ZOR_TIME"), "ZOR_TIME");
+  EXPECT_EQ(mapper.MapIdentifier("uv"), "uv");
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+// Helpers of the GLSL back-end tests: compile a LUMO source through the
+// entry's compile road, run the GLSL generator over it for one kind of
+// device, and describe the output description as text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "device/Graph.h"
+#include "export/CompileRequest.h"
+#include "glsl/GLSLGenerator.h"
+
+namespace glsltest {
+
+using namespace shaderengine;
+
+// The two kinds of device the back end writes for.
+struct SDevice {
+  bool webGL1 = false;
+  int32 textureLod = 1;
+};
+inline constexpr SDevice kCore430{false, 1};
+inline constexpr SDevice kWebGL1{true, 1};
+
+// Compiles a shader source (and host libraries) as the entry does; fails the
+// current test when it does not compile.
+inline SCompileOutcome Compile(const std::string& source,
+                               const std::vector<std::pair<std::string, std::string>>& libraries = {}) {
+  SCompileRequest request;
+  request.source = source;
+  request.shaderName = "test";
+  request.libraries = libraries;
+  request.printLibraryFailureLine = false;
+  SCompileOutcome outcome;
+  const bool compiled = RunCompileRoad(request, outcome);
+  EXPECT_TRUE(compiled) << outcome.message;
+  return outcome;
+}
+
+// One generation: its result, messages and output description.
+struct SGeneration {
+  bool succeeded = false;
+  std::vector<std::string> messages;
+  std::shared_ptr<SCustomShaderDescriptor> descriptor;
+  uint32 paddingCount = 0;
+
+  const SCustomShaderPassState& Pass(size_t index) const {
+    return std::get<0>(descriptor->passes.at(index));
+  }
+  const std::map<std::string, bool>& Variants(size_t index) const {
+    return std::get<1>(descriptor->passes.at(index));
+  }
+  const SCustomShaderStage& Stage(size_t pass, int32 shaderType) const {
+    return *Pass(pass).stages.at(shaderType);
+  }
+  const std::string& Code(size_t pass, int32 shaderType) const { return Stage(pass, shaderType).code; }
+};
+
+inline SGeneration Generate(const SCompileOutcome& compiled, SDevice device,
+                            const std::map<std::string, bool>& selection = {}) {
+  SGeneration result;
+  graphgl::CGraph graph(device.webGL1, device.textureLod);
+  CGLSLGenerator generator(&graph);
+  if (compiled.shader != nullptr) {
+    result.succeeded = generator.Generate(compiled.shader, compiled.primitiveAttributes,
+                                          compiled.libraryMap, selection);
+  }
+  result.messages = generator.GetCompileStatus()->messages;
+  result.descriptor = generator.GetCustomShaderDescriptor();
+  result.paddingCount = generator.GetPaddingCount();
+  return result;
+}
+
+inline SGeneration Generate(const std::string& source, SDevice device,
+                            const std::map<std::string, bool>& selection = {}) {
+  return Generate(Compile(source), device, selection);
+}
+
+// A shader of one pass with the given pass items.
+inline std::string OnePass(const std::string& items, const std::string& queue = "Geometry_Opaque") {
+  return "#version 1\nlumo \"test\"\n{\n\tpass " + queue + "\n\t{\n" + items + "\n\t}\n}\n";
+}
+
+// Minimal programs for a stage whose own program does not matter.
+inline const char* const kEmptyVertex = "shader vertex { void main() {} }\n";
+inline const char* const kEmptyFragment = "shader fragment { void main() {} }\n";
+
+// The text of the lines of a stage's code between the first line that
+// starts with `from` and the first later line that starts with `to`.
+inline std::string Section(const std::string& code, const std::string& from, const std::string& to) {
+  const size_t start = code.find(from);
+  if (start == std::string::npos) return std::string();
+  const size_t end = code.find(to, start + from.size());
+  return code.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+// One line per value: name, type word, semantic, slot and swizzle where set.
+inline std::string DescribeValue(const SCustomShaderValue& value, const CCommonCompileParam& param) {
+  std::ostringstream line;
+  const std::string typeWord = param.GetTypeName(static_cast<uint32>(value.type));
+  line << value.name << " : " << (typeWord.empty() ? std::to_string(value.type) : typeWord);
+  if (value.semantic != -1) {
+    line << " " << param.GetSemanticName(static_cast<uint32>(value.semantic));
+  }
+  if (value.slot != -1) line << " slot " << value.slot << " swizzle \"" << value.swizzle << "\"";
+  if (value.isBuiltin) line << " builtin";
+  return line.str();
+}
+
+inline std::string DescribeValues(const char* kind,
+                                  const std::vector<std::shared_ptr<SCustomShaderValue>>& values,
+                                  const CCommonCompileParam& param) {
+  std::string text;
+  for (const auto& value : values) text += std::string("  ") + kind + " " + DescribeValue(*value, param) + "\n";
+  return text;
+}
+
+// The whole output description as reviewable text (the golden format).
+inline std::string Describe(const SGeneration& generation) {
+  CCommonCompileParam param;
+  std::ostringstream text;
+  if (!generation.succeeded) {
+    text << "generation failed\n";
+    for (const std::string& message : generation.messages) text << "message: " << message << "\n";
+    return text.str();
+  }
+  text << "shader \"" << generation.descriptor->name << "\"\n";
+  for (size_t i = 0; i < generation.descriptor->passes.size(); ++i) {
+    const SCustomShaderPassState& pass = generation.Pass(i);
+    const SRenderState& state = pass.renderState;
+    text << "\n=== pass " << i << ": type " << pass.passType << ", zWrite " << state.zWrite
+         << ", cullMode " << state.cullMode << ", depthFunc " << state.depthFunc
+         << ", renderQueueOffset " << state.renderQueueOffset << ", colorSpace " << state.colorSpace
+         << "\n";
+    for (const auto& [name, enabled] : generation.Variants(i)) {
+      text << "variant " << name << " " << (enabled ? "enabled" : "disabled") << "\n";
+    }
+    for (const auto& [type, stage] : pass.stages) {
+      text << "\n--- stage " << param.GetShaderTypeName(static_cast<uint32>(type)) << "\n";
+      text << DescribeValues("attribute", stage->attributes, param);
+      text << DescribeValues("input", stage->inputs, param);
+      text << DescribeValues("output", stage->outputs, param);
+      text << DescribeValues("uniform", stage->uniforms, param);
+      text << DescribeValues("sampler", stage->samplers, param);
+      text << "--- code\n" << stage->code << "\n--- end of stage\n";
+    }
+  }
+  return text.str();
+}
+
+}  // namespace glsltest
