@@ -48,6 +48,11 @@ extern "C" {
  * stays valid until the next call of CompileLUMO2Lab on the same thread (or
  * the end of that thread); copy it to keep it. Never free it.
  *
+ * Pointers: the strings must be valid and NUL-terminated. As a courtesy a
+ * null source counts as an empty one, a null shaderName as "", and a
+ * library whose name or source is null (or both arrays null) is passed
+ * over; null out-parameters are not written.
+ *
  * Thread safety: calls may run at the same time on different threads; each
  * thread gets its own result text. The function keeps no state between
  * calls, takes no lock and starts no thread. */

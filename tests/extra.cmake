@@ -9,3 +9,13 @@ if(TARGET entry_tests AND TARGET lumoc)
   add_dependencies(entry_tests lumoc)
   target_compile_definitions(entry_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
 endif()
+# The GLSL tests also cover the host program's GLSL JSON writer and run the
+# host program's GLSL targets.
+if(TARGET glsl_tests)
+  target_sources(glsl_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/GlslJsonOutput.cpp)
+  target_include_directories(glsl_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools)
+endif()
+if(TARGET glsl_tests AND TARGET lumoc)
+  add_dependencies(glsl_tests lumoc)
+  target_compile_definitions(glsl_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
+endif()

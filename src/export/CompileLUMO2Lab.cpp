@@ -35,8 +35,11 @@ shaderengine::SCompileRequest MakeRequest(const char* source, const char* shader
                                           const char** libraryNames, int libraryCount) {
   shaderengine::SCompileRequest request;
   request.source = source;
-  request.shaderName = shaderName;
+  request.shaderName = shaderName != nullptr ? shaderName : "";
+  // A library without name or source (a null pointer) is passed over.
+  if (librarySources == nullptr || libraryNames == nullptr) return request;
   for (int i = 0; i < libraryCount; ++i) {
+    if (libraryNames[i] == nullptr || librarySources[i] == nullptr) continue;
     request.libraries.emplace_back(libraryNames[i], librarySources[i]);
   }
   return request;
@@ -48,8 +51,14 @@ extern "C" LUMO_COMPILER_API const char* CompileLUMO2Lab(
     const char* source, const char* shaderName, const char** librarySources,
     const char** libraryNames, int libraryCount, char* messageBuffer, int messageBufferSize,
     int* outMessageLength, int* outMessageCopied, bool* outSucceeded) {
-  *outSucceeded = false;
-  if (source[0] == '\0') return kEmptyText;
+  // The caller must pass valid pointers; the few checks here only keep a
+  // careless null from crashing the host.
+  if (outSucceeded != nullptr) *outSucceeded = false;
+  if (source == nullptr || source[0] == '\0') return kEmptyText;
+  int ignoredCopied = 0;
+  if (outMessageCopied == nullptr) outMessageCopied = &ignoredCopied;
+  bool ignoredSucceeded = false;
+  if (outSucceeded == nullptr) outSucceeded = &ignoredSucceeded;
   try {
     shaderengine::SShaderLabOutcome outcome;
     shaderengine::RunShaderLabRequest(

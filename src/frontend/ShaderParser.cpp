@@ -112,7 +112,7 @@ void CShaderParser::Consume() {
 // ---------------------------------------------------------------------------
 // Token primitives
 
-bool CShaderParser::Accept(const std::string& text) {
+bool CShaderParser::Accept(const char* text) {
   const SToken token = Current();
   if (token.type == TOKEN_NONE || token.text != text) {
     return false;
@@ -123,12 +123,12 @@ bool CShaderParser::Accept(const std::string& text) {
 
 bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
 
-bool CShaderParser::Peek(const std::string& text) {
+bool CShaderParser::Peek(const char* text) {
   const SToken token = Current();
   return token.type != TOKEN_NONE && token.text == text;
 }
 
-bool CShaderParser::Expect(const std::string& text) {
+bool CShaderParser::Expect(const char* text) {
   const SToken token = Current();
   if (token.type == TOKEN_NONE) {
     return AddError(kUnexpectedEnd);

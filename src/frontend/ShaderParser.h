@@ -74,10 +74,10 @@ class CShaderParser {
   void Consume();
 
   // Token primitives.
-  bool Accept(const std::string& text);
+  bool Accept(const char* text);
   bool AcceptCloseBrace();
-  bool Peek(const std::string& text);
-  bool Expect(const std::string& text);
+  bool Peek(const char* text);
+  bool Expect(const char* text);
   bool ReadNumber(SToken& token);
   bool ReadTokenOfType(ETokenType type, std::string& text);
   bool ReadIdentifier(std::string& text);
@@ -157,6 +157,8 @@ class CShaderParser {
   bool ReadUnary(NodePtr& out);
   bool ReadPostfix(NodePtr& out);
   bool ReadPrimary(NodePtr& out);
+  bool ReadNameOrCall(NodePtr& out);
+  bool ReadLiteral(NodePtr& out);
   bool AcceptBinaryOperator(int32 level, int32& type);
   bool AcceptPrefixOperator(int32& type);
   bool CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right);

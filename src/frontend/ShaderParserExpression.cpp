@@ -330,28 +330,37 @@ bool CShaderParser::ReadPostfix(NodePtr& out) {
   }
 }
 
-// ReadPrimary: "(" Expression ")" | Name [ "(" CallArguments ] | STRING | NUMBER
+// ReadPrimary: "(" Expression ")" | NameOrCall | Literal
 bool CShaderParser::ReadPrimary(NodePtr& out) {
   if (!CheckNodeBudget()) {
     return false;
   }
-  if (Accept("(")) {
-    if (!ReadExpression(out)) {
-      return false;
-    }
-    out->isParenthesized = true;
-    if (!Expect(")")) {
-      return ReportUnexpectedToken();
-    }
-    return true;
+  if (!Accept("(")) {
+    const ETokenType type = Current().type;
+    return type == TOKEN_IDENTIFIER || type == TOKEN_TYPE_NAME ? ReadNameOrCall(out) : ReadLiteral(out);
   }
+  if (!ReadExpression(out)) {
+    return false;
+  }
+  out->isParenthesized = true;
+  if (!Expect(")")) {
+    return ReportUnexpectedToken();
+  }
+  return true;
+}
+
+// ReadNameOrCall: Name [ "(" CallArguments ]
+// A type name before "(" is a constructor call such as vec4(1.0).
+bool CShaderParser::ReadNameOrCall(NodePtr& out) {
   const std::string name = TryReadName();
-  if (!name.empty()) {
-    if (Accept("(")) {
-      return ReadCallArguments(name, out);
-    }
-    return MakeNameNode(name, out);
+  if (Accept("(")) {
+    return ReadCallArguments(name, out);
   }
+  return MakeNameNode(name, out);
+}
+
+// ReadLiteral: STRING | NUMBER
+bool CShaderParser::ReadLiteral(NodePtr& out) {
   if (IsStringLiteral()) {
     std::string text;
     ReadStringLiteral(text);

@@ -269,7 +269,7 @@ bool CShaderParser::FindShaderType(const std::string& word, int32& shaderType) {
 // block has none).
 bool CShaderParser::ReadStatementBlock(const std::string& word, std::string* shaderTypeWord,
                                        const char* statementFailure, std::vector<NodePtr>& statements) {
-  if (!Expect(word)) {
+  if (!Expect(word.c_str())) {
     return ReportUnexpectedToken();
   }
   if (shaderTypeWord != nullptr && !ReadIdentifier(*shaderTypeWord)) {

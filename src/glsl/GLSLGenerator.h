@@ -28,7 +28,8 @@ using GLSLPrecisionTable = std::map<uint32, std::string>;
 
 // Generated text of one Generate run beyond this many bytes fails.
 inline constexpr size_t kMaxGLSLTextBytes = size_t{64} * 1024 * 1024;
-// Syntax trees nested deeper than this are refused by the node writer.
+// Syntax trees nested deeper than this are refused by the node writer; the
+// front end builds none deeper than 1024 levels.
 inline constexpr int kMaxGLSLNodeDepth = 2048;
 
 // Uniform budgets per stage, in bytes, matrices and paddings included.
@@ -75,7 +76,7 @@ class CGLSLGenerator : public CShaderGenerator {
                     int32 parentKind, GLSLStageUniforms& stageUniforms,
                     const GLSLPrecisionTable& precisions, const std::shared_ptr<SShaderIO>& io,
                     const SRenderState& state);
-  std::string GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions) const;
+  static std::string GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions);
   static bool IsColorOutput(int32 semantic);
 
   // Indentation: one tab per level.
@@ -150,6 +151,11 @@ class CGLSLGenerator : public CShaderGenerator {
   // Appends the text of a node to out; the node may be null.
   bool WriteNode(std::string& out, const SASTNode* node, int32 parentKind,
                  const SNodeContext& context, int depth);
+  bool WriteOtherNode(std::string& out, const SASTNode& node, const SNodeContext& context, int depth);
+  bool WriteTypeName(std::string& out, const SASTNode& node, const SNodeContext& context);
+  bool WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context);
+  bool WriteCallName(std::string& out, const SASTNode& node);
+  bool WriteLimitError(bool tooDeep);
   bool WriteChildren(std::string& out, const std::vector<std::shared_ptr<SASTNode>>& nodes,
                      const char* separator, const SNodeContext& context, int depth);
   bool WriteOperands(std::string& out, const SASTNode& node, const char* op,

@@ -83,151 +83,172 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
          IsColorOutput(output->second->semantic);
 }
 
+bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
+  return AddError(tooDeep ? "Nesting is too deep.\n" : "Generated GLSL text exceeds the limit of 64 MiB.\n");
+}
+
+// The recursive path keeps its frames small (no string temporaries here),
+// so that the deepest accepted tree fits a host thread's stack; the cases
+// that build texts have functions of their own.
 bool CGLSLGenerator::WriteNode(std::string& out, const SASTNode* node, int32 parentKind,
                                const SNodeContext& context, int depth) {
   if (node == nullptr) {
     return true;
   }
-  if (depth > kMaxGLSLNodeDepth) {
-    return AddError("Nesting is too deep.\n");
-  }
-  if (TextLimitExceeded(out)) {
-    return AddError("Generated GLSL text exceeds the limit of 64 MiB.\n");
-  }
-  const int next = depth + 1;
-  switch (node->type) {
-    case NODE_NUMBER:
-    case NODE_BOOL:
-      out += node->text;
-      return true;
-    case NODE_TYPE: {
-      const uint32 type = GetCommonCompileParam()->GetTypeId(node->text);
-      out += type != TYPE_UNKNOWN ? GetGLSLTypeName(static_cast<int32>(type), context.precisions)
-                                  : node->text;
-      return true;
-    }
-    case NODE_IDENTIFIER: {
-      std::string name = mapper.MapIdentifier(node->text);
-      MapBuiltinUniform(name, context.shaderType, context.stageUniforms);
-      out += name;
-      return true;
-    }
-    case NODE_BLOCK: {
-      out += indent + "{\n";
-      {
-        CIndentScope scope(*this);
-        if (!WriteChildren(out, node->children, "", context, depth)) {
-          return false;
-        }
-      }
-      out += indent + "}\n";
-      return true;
-    }
-    case NODE_IF: {
-      out += indent + "if(";
-      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
-      out += ")";
-      if (!WriteChildren(out, node->children, "", context, depth)) return false;
-      if (!WriteChildren(out, node->elseIfs, "", context, depth)) return false;
-      return WriteNode(out, node->elseNode.get(), 0, context, next);
-    }
-    case NODE_ELSE_IF: {
-      out += indent + "else if(";
-      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
-      out += ")";
-      return WriteChildren(out, node->children, "", context, depth);
-    }
-    case NODE_ELSE:
-      out += indent + "else";
-      return WriteChildren(out, node->children, "", context, depth);
-    case NODE_FOR: {
-      out += indent + "for(";
-      if (!WriteNode(out, node->init.get(), 0, context, next)) return false;
-      out += ";";
-      if (!WriteNode(out, node->condition.get(), 0, context, next)) return false;
-      out += ";";
-      if (!WriteNode(out, node->step.get(), 0, context, next)) return false;
-      out += ")";
-      return WriteChildren(out, node->children, "", context, depth);
-    }
-    case NODE_PREPROCESSOR: {
-      if (node->preprocessor == nullptr) {
-        return false;
-      }
-      // Several arguments (a #define with a name and a value) are joined by
-      // one blank, so that the line keeps its meaning.
-      out += indent + "#" + node->preprocessor->name + " ";
-      if (!WriteChildren(out, node->preprocessor->args, " ", context, depth)) return false;
-      out += "\n";
-      return true;
-    }
-    case NODE_STATEMENT:
-      out += indent;
-      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
-      out += ";\n";
-      return true;
-    case NODE_RETURN:
-      out += indent + "return ";
-      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
-      out += ";\n";
-      return true;
-    case NODE_DECLARATION:
-      return WriteNode(out, node->left.get(), node->type, context, next);
-    case NODE_ASSIGN: {
-      const bool convert = IsColorOutputAssignment(*node, context);
-      if (!WriteOperands(out, *node, convert ? " = zorLineartoGamma(" : " = ", context, depth)) {
-        return false;
-      }
-      if (convert) out += ")";
-      return true;
-    }
-    case NODE_VAR_DECL:
-      return WriteOperands(out, *node, " ", context, depth);
-    case NODE_MEMBER:
-      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
-      out += "." + node->text;
-      return true;
-    case NODE_CALL: {
-      std::string name;
-      if (node->text != kArrayInitCallName && !mapper.MapFunction(node->text, name)) {
-        return AddError("Undefined function " + node->text + " found.\n");
-      }
-      out += name + "(";
-      if (!WriteChildren(out, node->children, ", ", context, depth)) return false;
-      out += ")";
-      return true;
-    }
-    case NODE_POST_INC:
-    case NODE_POST_DEC:
-      if (!WriteNode(out, node->left.get(), node->type, context, next)) return false;
-      out += node->type == NODE_POST_INC ? "++" : "--";
-      return true;
-    case NODE_PRE_INC:
-    case NODE_PRE_DEC:
-      out += node->type == NODE_PRE_INC ? "++" : "--";
-      return WriteNode(out, node->left.get(), node->type, context, next);
-    case NODE_ARR_DECL:
-    case NODE_ARR_INDEX:
-      if (!WriteOperands(out, *node, "[", context, depth)) return false;
-      out += "]";
-      return true;
-    case NODE_ARR_CONSTRUCTOR:
-      return WriteOperands(out, *node, "", context, depth);
-    default:
-      break;
+  if (depth > kMaxGLSLNodeDepth || TextLimitExceeded(out)) {
+    return WriteLimitError(depth > kMaxGLSLNodeDepth);
   }
   const char* op = BinaryOperator(node->type);
   if (op == nullptr) {
-    // Structs, semantics, strings and unknown kinds have no GLSL form here.
-    return false;
+    return WriteOtherNode(out, *node, context, depth);
   }
   // Arithmetic keeps the parentheses of the source inside another node;
   // comparisons and logical operators are always parenthesised there.
   const bool wrap = parentKind != 0 && (IsComparisonOrLogical(node->type) ||
                                          (IsArithmetic(node->type) && node->isParenthesized));
-  if (wrap) out += "(";
+  if (wrap) out += '(';
   if (!WriteOperands(out, *node, op, context, depth)) return false;
-  if (wrap) out += ")";
+  if (wrap) out += ')';
+  return true;
+}
+
+bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, const SNodeContext& context,
+                                    int depth) {
+  const int next = depth + 1;
+  switch (node.type) {
+    case NODE_NUMBER:
+    case NODE_BOOL:
+      out += node.text;
+      return true;
+    case NODE_TYPE:
+      return WriteTypeName(out, node, context);
+    case NODE_IDENTIFIER:
+      return WriteIdentifier(out, node, context);
+    case NODE_BLOCK: {
+      out += indent;
+      out += "{\n";
+      {
+        CIndentScope scope(*this);
+        if (!WriteChildren(out, node.children, "", context, depth)) return false;
+      }
+      out += indent;
+      out += "}\n";
+      return true;
+    }
+    case NODE_IF:
+      out += indent;
+      out += "if(";
+      if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
+      out += ')';
+      if (!WriteChildren(out, node.children, "", context, depth)) return false;
+      if (!WriteChildren(out, node.elseIfs, "", context, depth)) return false;
+      return WriteNode(out, node.elseNode.get(), 0, context, next);
+    case NODE_ELSE_IF:
+      out += indent;
+      out += "else if(";
+      if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
+      out += ')';
+      return WriteChildren(out, node.children, "", context, depth);
+    case NODE_ELSE:
+      out += indent;
+      out += "else";
+      return WriteChildren(out, node.children, "", context, depth);
+    case NODE_FOR:
+      out += indent;
+      out += "for(";
+      if (!WriteNode(out, node.init.get(), 0, context, next)) return false;
+      out += ';';
+      if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
+      out += ';';
+      if (!WriteNode(out, node.step.get(), 0, context, next)) return false;
+      out += ')';
+      return WriteChildren(out, node.children, "", context, depth);
+    case NODE_PREPROCESSOR:
+      if (node.preprocessor == nullptr) return false;
+      // Several arguments (a #define with a name and a value) are joined by
+      // one blank, so that the line keeps its meaning.
+      out += indent;
+      out += '#';
+      out += node.preprocessor->name;
+      out += ' ';
+      if (!WriteChildren(out, node.preprocessor->args, " ", context, depth)) return false;
+      out += '\n';
+      return true;
+    case NODE_STATEMENT:
+      out += indent;
+      if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
+      out += ";\n";
+      return true;
+    case NODE_RETURN:
+      out += indent;
+      out += "return ";
+      if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
+      out += ";\n";
+      return true;
+    case NODE_DECLARATION:
+      return WriteNode(out, node.left.get(), node.type, context, next);
+    case NODE_ASSIGN: {
+      const bool convert = IsColorOutputAssignment(node, context);
+      if (!WriteOperands(out, node, convert ? " = zorLineartoGamma(" : " = ", context, depth)) return false;
+      if (convert) out += ')';
+      return true;
+    }
+    case NODE_VAR_DECL:
+      return WriteOperands(out, node, " ", context, depth);
+    case NODE_MEMBER:
+      if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
+      out += '.';
+      out += node.text;
+      return true;
+    case NODE_CALL:
+      if (!WriteCallName(out, node)) return false;
+      out += '(';
+      if (!WriteChildren(out, node.children, ", ", context, depth)) return false;
+      out += ')';
+      return true;
+    case NODE_POST_INC:
+    case NODE_POST_DEC:
+      if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
+      out += node.type == NODE_POST_INC ? "++" : "--";
+      return true;
+    case NODE_PRE_INC:
+    case NODE_PRE_DEC:
+      out += node.type == NODE_PRE_INC ? "++" : "--";
+      return WriteNode(out, node.left.get(), node.type, context, next);
+    case NODE_ARR_DECL:
+    case NODE_ARR_INDEX:
+      if (!WriteOperands(out, node, "[", context, depth)) return false;
+      out += ']';
+      return true;
+    case NODE_ARR_CONSTRUCTOR:
+      return WriteOperands(out, node, "", context, depth);
+    default:
+      // Structs, semantics, strings and unknown kinds have no GLSL form here.
+      return false;
+  }
+}
+
+bool CGLSLGenerator::WriteTypeName(std::string& out, const SASTNode& node, const SNodeContext& context) {
+  const uint32 type = GetCommonCompileParam()->GetTypeId(node.text);
+  out += type != TYPE_UNKNOWN ? GetGLSLTypeName(static_cast<int32>(type), context.precisions) : node.text;
+  return true;
+}
+
+bool CGLSLGenerator::WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context) {
+  std::string name = mapper.MapIdentifier(node.text);
+  MapBuiltinUniform(name, context.shaderType, context.stageUniforms);
+  out += name;
+  return true;
+}
+
+bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node) {
+  // The element list of an array constructor has no name of its own.
+  if (node.text == kArrayInitCallName) return true;
+  std::string name;
+  if (!mapper.MapFunction(node.text, name)) {
+    return AddError("Undefined function " + node.text + " found.\n");
+  }
+  out += name;
   return true;
 }
 

@@ -21,7 +21,7 @@ const STypeName kGLSLTypeNames[] = {
 
 }  // namespace
 
-std::string CGLSLGenerator::GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions) const {
+std::string CGLSLGenerator::GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions) {
   if (type < 0 || static_cast<size_t>(type) >= sizeof(kGLSLTypeNames) / sizeof(kGLSLTypeNames[0])) {
     return std::string();
   }

@@ -96,10 +96,16 @@ TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
     for (const bool forever : {false, true}) {
       SCOPED_TRACE("allocation " + std::to_string(at) + (forever ? " and all later" : ""));
       const SCall call = CallWithFailure(shader, at, forever);
-      ASSERT_FALSE(call.succeeded);
-      ASSERT_EQ(call.text, "");
       ASSERT_EQ(call.copied, 1);
-      ASSERT_EQ(call.message, internal);
+      if (call.succeeded) {
+        // A failure that the request could work around (a release that
+        // falls back to another order) must leave the result whole.
+        ASSERT_EQ(call.message, "Success!!");
+        ASSERT_EQ(call.text, full.text);
+      } else {
+        ASSERT_EQ(call.text, "");
+        ASSERT_EQ(call.message, internal);
+      }
       ++checked;
     }
   }

@@ -224,6 +224,32 @@ TEST(EntryTest, DeclaredNameClashes) {
   EXPECT_EQ(builtinWins.text.find("hostCommon"), std::string::npos);
 }
 
+// Null pointers where the caller should pass valid ones do not crash.
+TEST(EntryTest, CarelessNullsAreTolerated) {
+  int length = kUntouched;
+  int copied = kUntouched;
+  bool succeeded = true;
+  EXPECT_STREQ(CompileLUMO2Lab(nullptr, "S", nullptr, nullptr, 0, nullptr, 0, &length, &copied,
+                               &succeeded),
+               "");
+  EXPECT_FALSE(succeeded);
+  EXPECT_EQ(copied, kUntouched);
+
+  char buffer[64] = {};
+  EXPECT_STRNE(CompileLUMO2Lab(kMinimalShader.c_str(), nullptr, nullptr, nullptr, 3, buffer,
+                               64, &length, &copied, &succeeded),
+               "");
+  EXPECT_TRUE(succeeded);
+  EXPECT_STREQ(buffer, "Success!!");
+
+  const std::string bad = kUntokenizable;
+  const char* sources[] = {nullptr, bad.c_str()};
+  const char* names[] = {"null-source", nullptr};
+  EXPECT_STRNE(CompileLUMO2Lab(kMinimalShader.c_str(), "S", sources, names, 2, buffer, 64,
+                               &length, nullptr, nullptr),
+               "");
+}
+
 // The text stays valid after the call, until the next call on the thread.
 TEST(EntryTest, ResultOutlivesTheCall) {
   int length = 0;

@@ -141,9 +141,10 @@ TEST(GLSLFrameTest, IncludedLibrariesAreWrittenInEachStageThatNamesThem) {
   ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
   for (int32 stage : {0, 1}) {
     const std::string& code = result.Code(0, stage);
-    const size_t at = code.find("vec2 zorCalcUVTransform(vec2 SrcUV, vec4 TexST)");
+    const std::string header = "vec2 zorCalcUVTransform(vec2 SrcUV, vec4 TexST)";
+    const size_t at = code.find(header);
     ASSERT_NE(at, std::string::npos);
-    EXPECT_EQ(code.find("zorCalcUVTransform(vec2", at + 1), std::string::npos);
+    EXPECT_EQ(code.find(header, at + 1), std::string::npos);
     // After the prelude, before the program.
     EXPECT_LT(code.find("vec2 zorCalcLightMapUV"), at);
     EXPECT_LT(at, code.find("void main()"));

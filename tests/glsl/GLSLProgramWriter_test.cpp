@@ -151,7 +151,8 @@ TEST(GLSLProgramWriterTest, MacroExpansionKeepsTheMeaningOfTheTree) {
       "#define SQ(v) v * v\n#define K 1.0 + 2.0\n"
       "float f(float x) { return SQ(x + 1.0) + K * x; }"));
   ASSERT_TRUE(written.succeeded) << ::testing::PrintToString(written.messages);
-  EXPECT_EQ(written.text, "float f(float x){\n\treturn (x + 1.0) * (x + 1.0) + (1.0 + 2.0) * x;\n}\n");
+  // Every operator that the expansion inserted is marked as parenthesised.
+  EXPECT_EQ(written.text, "float f(float x){\n\treturn ((x + 1.0) * (x + 1.0)) + (1.0 + 2.0) * x;\n}\n");
 }
 
 TEST(GLSLProgramWriterTest, DirectiveLinesKeepEveryArgument) {

@@ -1,0 +1,113 @@
+// Hostile sizes for the GLSL writer: trees as deep as the writer accepts are
+// written on a host thread's 1 MiB stack, deeper ones are refused.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+
+#include "GlslTestSupport.h"
+
+namespace {
+
+using namespace glsltest;
+
+// Runs work on a thread with a 1 MiB stack, the default stack of a host
+// thread on the library's platform.
+void RunOnSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{1} << 20), 0);
+  pthread_t thread;
+  auto body = [](void* argument) -> void* {
+    (*static_cast<const std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+std::shared_ptr<SASTNode> Node(int32 type, const std::string& text = "") {
+  auto node = std::make_shared<SASTNode>();
+  node->type = type;
+  node->text = text;
+  return node;
+}
+
+std::shared_ptr<SASTNode> Binary(int32 type, std::shared_ptr<SASTNode> left, std::shared_ptr<SASTNode> right) {
+  auto node = Node(type);
+  node->left = std::move(left);
+  node->right = std::move(right);
+  return node;
+}
+
+// A chain of depth sums and products, each step parenthesised and with a
+// call as its right operand: x * f(1.0) + f(1.0) ...
+std::shared_ptr<SASTNode> DeepValue(int depth) {
+  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "x");
+  for (int i = 0; i < depth; ++i) {
+    auto call = Node(NODE_CALL, "float");
+    call->children.push_back(Node(NODE_NUMBER, "1.0"));
+    value = Binary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
+    value->isParenthesized = true;
+  }
+  return value;
+}
+
+// The minimal shader whose fragment main body is "float y = VALUE;".
+SCompileOutcome ShaderWithValue(const std::shared_ptr<SASTNode>& value) {
+  SCompileOutcome compiled = Compile(OnePass(std::string(kEmptyVertex) + kEmptyFragment));
+  if (compiled.shader == nullptr) return compiled;
+  auto declaration = Binary(NODE_VAR_DECL, Node(NODE_TYPE, "float"), Node(NODE_IDENTIFIER, "y"));
+  auto block = Node(NODE_BLOCK);
+  block->children.push_back(Binary(NODE_STATEMENT, Binary(NODE_ASSIGN, declaration, value), nullptr));
+  const auto& pass = std::get<1>(compiled.shader->passes.at(0));
+  pass->shaders.at(SHADER_TYPE_FRAGMENT)->program->functions.at(0)->body = block;
+  return compiled;
+}
+
+TEST(GLSLLimitsTest, DeepestAcceptedTreeIsWrittenOnASmallStack) {
+  // The body block, its statement and the assignment take three levels, the
+  // number inside the deepest call one more.
+  constexpr int kDepth = kMaxGLSLNodeDepth - 4;
+  const SCompileOutcome compiled = ShaderWithValue(DeepValue(kDepth));
+  SGeneration generated;
+  RunOnSmallStack([&] { generated = Generate(compiled, kCore430); });
+  ASSERT_TRUE(generated.succeeded) << ::testing::PrintToString(generated.messages);
+  EXPECT_NE(generated.Code(0, 1).find("\tfloat y = " + std::string(kDepth, '(') +
+                                      "x + float(1.0)) * float(1.0))"),
+            std::string::npos);
+}
+
+TEST(GLSLLimitsTest, DeeperTreesAreRefused) {
+  const SCompileOutcome compiled = ShaderWithValue(DeepValue(kMaxGLSLNodeDepth + 10));
+  SGeneration generated;
+  RunOnSmallStack([&] { generated = Generate(compiled, kWebGL1); });
+  EXPECT_FALSE(generated.succeeded);
+  EXPECT_EQ(generated.messages,
+            (std::vector<std::string>{"Nesting is too deep.\n", "Failed to generate Program code.\n"}));
+}
+
+TEST(GLSLLimitsTest, SourceNestingOnASmallStack) {
+  // Blocks and parentheses nested close to the front end's bound.
+  constexpr int kBlocks = 100;
+  constexpr int kParentheses = 120;
+  std::string open;
+  std::string close;
+  for (int i = 0; i < kBlocks; ++i) {
+    open += "{\n";
+    close += "}\n";
+  }
+  std::string nested = "x";
+  for (int i = 0; i < kParentheses; ++i) nested = "(" + nested + " + 1.0)";
+  const std::string source = OnePass(std::string(kEmptyVertex) + "shader fragment { void main() { float x = 1.0;\n" +
+                                     open + "x = " + nested + ";\n" + close + "} }\n");
+  SGeneration generated;
+  RunOnSmallStack([&] { generated = Generate(source, kCore430); });
+  ASSERT_TRUE(generated.succeeded) << ::testing::PrintToString(generated.messages);
+  EXPECT_NE(generated.Code(0, 1).find(std::string(1 + kBlocks, '\t') + "x = " + std::string(kParentheses, '(') +
+                                      "x + 1.0)"),
+            std::string::npos);
+}
+
+}  // namespace

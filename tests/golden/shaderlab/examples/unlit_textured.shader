@@ -1,0 +1,117 @@
+Shader "Examples/UnlitTextured"
+{
+	Properties
+	{
+		mainTexture_ST("mainTexture_ST",Vector) = (1.000000,1.000000,0.000000,0.000000)
+		mainTexture("mainTexture",2D) = "white" {}
+		tintColor("tintColor",Vector) = (1.000000,1.000000,1.000000,1.000000)
+	}
+	SubShader
+	{
+		Tags { "RenderType"="Opaque" "Queue"="Geometry" }
+		LOD 100
+		Pass
+		{
+			Cull Back
+			ZWrite On
+			ZTest LEqual
+			
+			CGPROGRAM
+			#pragma vertex vert
+			#pragma fragment frag
+			#include "UnityCG.cginc"
+			#include "Lighting.cginc"
+			#define LUMO_PLATFORM_UNITY
+
+		float zorMod(float a, float b) {
+			return a - b * floor(a / b);
+		}
+
+		float2 zorMod(float2 a, float2 b) {
+			return a - b * floor(a / b);
+		}
+
+		float3 zorMod(float3 a, float3 b) {
+			return a - b * floor(a / b);
+		}
+
+		float4 zorMod(float4 a, float4 b) {
+			return a - b * floor(a / b);
+		}
+
+		float2x2 zorUpdateMatrix(float2x2 m, int column, float2 v) {
+		  float2x2 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float3x3 zorUpdateMatrix(float3x3 m, int column, float3 v) {
+		  float3x3 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float4x4 zorUpdateMatrix(float4x4 m, int column, float4 v) {
+		  float4x4 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float2 zorCalcLightMapUV(float2 SrcUV, float4 TexST)
+		{
+			float2 uv = SrcUV.xy * TexST.xy + TexST.zw;
+			return uv;
+		}
+
+		float4 zorGammatoLinear(float4 SrcCol)
+		{
+			float4 col = SrcCol;
+			return col;
+		}
+
+		float4 zorLineartoGamma(float4 SrcCol)
+		{
+			float4 col = SrcCol;
+			return col;
+		}
+				struct appdata
+			{
+				float3 position : POSITION;
+				float2 uv : TEXCOORD0;
+			};
+			struct v2f
+			{
+				float4 clipPosition : SV_POSITION;
+				float2 texCoord : TEXCOORD0;
+			};
+			float4 mainTexture_ST;
+			float2 zorCalcUVTransform(float2 SrcUV, float4 TexST)			{
+				return SrcUV.xy * TexST.xy + TexST.zw;
+			}
+			v2f vert (appdata ZorInput)
+			{
+				v2f ZorOutput;
+				float4 worldPosition = mul(unity_ObjectToWorld, float4(ZorInput.position, 1.0));
+				ZorOutput.clipPosition = mul(UNITY_MATRIX_P, (mul(UNITY_MATRIX_V, worldPosition)));
+				ZorOutput.texCoord = zorCalcUVTransform(ZorInput.uv, mainTexture_ST);
+				return ZorOutput;
+			}
+			struct f2s
+			{
+				float4 color : SV_Target0;
+			};
+			UNITY_DECLARE_TEX2D(mainTexture);
+			float4 tintColor;
+			f2s frag (v2f ZorInput)
+			{
+				f2s ZorOutput;
+				ZorOutput.color = UNITY_SAMPLE_TEX2D(mainTexture, ZorInput.texCoord) * tintColor;
+				return ZorOutput;
+			}
+			ENDCG
+		}
+	}
+}

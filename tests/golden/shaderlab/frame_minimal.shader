@@ -1,0 +1,108 @@
+Shader "Frame/Minimal"
+{
+	Properties
+	{
+		[Toggle(USE_TINT)] USE_TINT("USE_TINT", Int) = 1
+		strength("strength",Float) = 0.500000
+	}
+	SubShader
+	{
+		Tags { "RenderType"="Opaque" "Queue"="Geometry" }
+		LOD 100
+		Pass
+		{
+			Cull Back
+			ZWrite On
+			ZTest Less
+			
+			CGPROGRAM
+			#pragma vertex vert
+			#pragma fragment frag
+			#pragma shader_feature _ USE_TINT
+			#include "UnityCG.cginc"
+			#include "Lighting.cginc"
+			#define LUMO_PLATFORM_UNITY
+
+		float zorMod(float a, float b) {
+			return a - b * floor(a / b);
+		}
+
+		float2 zorMod(float2 a, float2 b) {
+			return a - b * floor(a / b);
+		}
+
+		float3 zorMod(float3 a, float3 b) {
+			return a - b * floor(a / b);
+		}
+
+		float4 zorMod(float4 a, float4 b) {
+			return a - b * floor(a / b);
+		}
+
+		float2x2 zorUpdateMatrix(float2x2 m, int column, float2 v) {
+		  float2x2 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float3x3 zorUpdateMatrix(float3x3 m, int column, float3 v) {
+		  float3x3 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float4x4 zorUpdateMatrix(float4x4 m, int column, float4 v) {
+		  float4x4 rows = transpose(m);
+		  rows[column] = v;
+		  m = transpose(rows);
+		  return m;
+		}
+
+		float2 zorCalcLightMapUV(float2 SrcUV, float4 TexST)
+		{
+			float2 uv = SrcUV.xy * TexST.xy + TexST.zw;
+			return uv;
+		}
+
+		float4 zorGammatoLinear(float4 SrcCol)
+		{
+			float4 col = SrcCol;
+			return col;
+		}
+
+		float4 zorLineartoGamma(float4 SrcCol)
+		{
+			float4 col = SrcCol;
+			return col;
+		}
+				struct appdata
+			{
+				float3 position : POSITION;
+			};
+			struct v2f
+			{
+				float4 pos : SV_POSITION;
+			};
+			v2f vert (appdata ZorInput)
+			{
+				v2f ZorOutput;
+				ZorOutput.pos = mul(UNITY_MATRIX_P, float4(ZorInput.position, 1.0));
+				return ZorOutput;
+			}
+			struct f2s
+			{
+				float4 color : SV_Target0;
+			};
+			float strength;
+			f2s frag (v2f ZorInput)
+			{
+				f2s ZorOutput;
+				ZorOutput.color = float4(strength, strength, strength, strength);
+				return ZorOutput;
+			}
+			ENDCG
+		}
+	}
+}

@@ -1,0 +1,11 @@
+Shader "Frame/NoPasses"
+{
+	Properties
+	{
+	}
+	SubShader
+	{
+		Tags { "RenderType"="Opaque" "Queue"="Geometry" }
+		LOD 100
+	}
+}

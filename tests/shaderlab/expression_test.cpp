@@ -1,0 +1,150 @@
+// The expression writer: operators and their parentheses, calls and
+// constructors, built-in uniforms and the matrix forms, one statement at a
+// time inside a vertex main.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ShaderLabSnippets.h"
+
+namespace {
+
+struct SRow {
+  const char* statement;
+  std::vector<std::string> lines;
+};
+
+void ExpectRows(const std::vector<SRow>& rows, const std::string& programItems = "") {
+  for (const SRow& row : rows) {
+    EXPECT_EQ(snippets::VertexMainLines(row.statement, programItems), row.lines) << row.statement;
+  }
+}
+
+const std::string kFailed = "error: Failed to generate SubShader code.\n";
+
+TEST(ShaderLabExpressions, MatrixProducts) {
+  ExpectRows({
+      {"v = m * v;", {"v = mul(m, v);"}},
+      {"v = v * m;", {"v = mul(v, m);"}},
+      {"m = m * n;", {"m = mul(m, n);"}},
+      {"m = m * n * m;", {"m = mul(mul(m, n), m);"}},  // a product of matrices is a matrix
+      {"v = v * x;", {"v = v * x;"}},
+      {"v = ZOR_MATRIX_V * v;", {"v = mul(UNITY_MATRIX_V, v);"}},
+      {"v = ZOR_MATRIX_P * ZOR_MATRIX_V * v;", {"v = mul(mul(UNITY_MATRIX_P, UNITY_MATRIX_V), v);"}},
+      {"m = ZOR_MATRIX_SHADOW_VP * m;", {"m = mul(unity_WorldToShadow[0], m);"}},
+      {"v = mat4(x) * v;",
+       {"v = mul(transpose(float4x4(x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x)), v);"}},
+      {"w = a[1] * w;", {"w = mul(a[1], w);"}},  // an element of an array of matrices
+      {"v = (m + n) * v;", {"v = mul((m + n), v);"}},
+  });
+}
+
+TEST(ShaderLabExpressions, UserFunctionReturningMatrixIsMatrix) {
+  ExpectRows({{"v = twice(m) * v;", {"v = mul(twice(m), v);"}},
+              {"v = scale(x) * v;", {"v = scale(x) * v;"}}},
+             "mat4 twice(mat4 p) { return p * 2.0; }\nfloat scale(float s) { return s; }\n");
+}
+
+TEST(ShaderLabExpressions, MatrixColumnsAndElements) {
+  ExpectRows({
+      {"m[1] = v;", {"m = zorUpdateMatrix(m, 1, v);"}},
+      {"m[0] = n[1];", {"m = zorUpdateMatrix(m, 0, transpose(n)[1]);"}},
+      {"x = m[1].y;", {"x = transpose(m)[1].y;"}},
+      {"m[1][2] = x;", {"m[2][1] = x;"}},
+      {"x = m[1][2];", {"x = transpose(m)[1][2];"}},
+      {"a[2][1] = w;", {"a[2] = zorUpdateMatrix(a[2], 1, w);"}},
+      {"w = a[2][1];", {"w = transpose(a[2])[1];"}},
+      {"a[2][1][0] = x;", {"a[2][0][1] = x;"}},
+      // A column used as an index is read, whatever side it stands on.
+      {"v[m[1]] = x;", {"v[transpose(m)[1]] = x;"}},
+      {"v[m[1][0]] = x;", {"v[m[0][1]] = x;"}},
+  });
+}
+
+TEST(ShaderLabExpressions, CompoundAssignmentToColumnKeepsItsOperator) {
+  ExpectRows({
+      {"m[2] += v;", {"m = zorUpdateMatrix(m, 2, transpose(m)[2] + v);"}},
+      {"m[2] -= v * x;", {"m = zorUpdateMatrix(m, 2, transpose(m)[2] - (v * x));"}},
+      {"m[2] *= x;", {"m = zorUpdateMatrix(m, 2, transpose(m)[2] * x);"}},
+      {"m[2] *= n;", {"m = zorUpdateMatrix(m, 2, mul(transpose(m)[2], n));"}},
+      {"m[2] /= (v + v);", {"m = zorUpdateMatrix(m, 2, transpose(m)[2] / (v + v));"}},
+      {"m[2] /= ZOR_LIGHT_DIR;",
+       {"m = zorUpdateMatrix(m, 2, transpose(m)[2] / ((-1.0) * _WorldSpaceLightPos0));"}},
+      {"m[2] += n[0];", {"m = zorUpdateMatrix(m, 2, transpose(m)[2] + transpose(n)[0]);"}},
+  });
+}
+
+TEST(ShaderLabExpressions, AssignmentToPartOfColumnWritesTheElement) {
+  ExpectRows({
+      {"m[2].y = x;", {"m[1][2] = x;"}},
+      {"m[2].w += x;", {"m[3][2] += x;"}},
+      {"m[2].r++;", {"m[0][2]++;"}},
+      {"a[1][2].z = x;", {"a[1][2][2] = x;"}},
+      {"x = m[2].y + 1.0;", {"x = transpose(m)[2].y + 1.0;"}},
+      {"m[1].xy = v.xy;",
+       {"error: Assignment to part of a matrix column is not supported: m[1].xy\n", kFailed}},
+      {"m[1]++;", {"error: Increment or decrement of a matrix column is not supported: m[1]\n", kFailed}},
+  });
+}
+
+TEST(ShaderLabExpressions, ConstructorsAndCalls) {
+  ExpectRows({
+      {"w = vec3(0.0);", {"w = float3(0.0, 0.0, 0.0);"}},
+      {"small = mat2(x, 1.0, 0.0, x);", {"small = transpose(float2x2(x, 1.0, 0.0, x));"}},
+      {"small = mat2(x);", {"small = transpose(float2x2(x, x, x, x));"}},
+      {"v = vec4(x + 1.0);", {"v = float4(x + 1.0, x + 1.0, x + 1.0, x + 1.0);"}},
+      {"x = float(x);", {"x = float(x);"}},
+      {"ivec2 i = ivec2(1);", {"int2 i = int2(1, 1);"}},
+      {"bool b = bool(x);", {"bool b = bool(x);"}},
+      {"float arr[3] = float[3](1.0, 2.0, x);", {"float arr[3] = {1.0, 2.0, x};"}},
+      {"x = atan(x);", {"x = atan(x);"}},
+      {"x = atan(x, 2.0);", {"x = atan2(x, 2.0);"}},
+      {"v = mix(v, v, x);", {"v = lerp(v, v, x);"}},
+      {"x = mod(x, 2.0) + fract(x) + inversesqrt(x);", {"x = zorMod(x, 2.0) + frac(x) + rsqrt(x);"}},
+      {"x = dFdx(x) + dFdy(x);", {"x = ddx(x) + ddy(x);"}},
+      {"x = zorUpdateMatrix(m, 0, v);", {"error: Undefined function zorUpdateMatrix found.\n", kFailed}},
+      {"ivec3 i = ivec3(1);", {"error: Undefined function ivec3 found.\n", kFailed}},
+  });
+}
+
+TEST(ShaderLabExpressions, OperatorsAndParentheses) {
+  ExpectRows({
+      {"x = (x + 1.0) * x;", {"x = (x + 1.0) * x;"}},
+      {"x = (x + 1.0);", {"x = (x + 1.0);"}},
+      {"x = length((v + v) * x);", {"x = length((v + v) * x);"}},
+      {"x = x / x * x - x + x;", {"x = x / x * x - x + x;"}},
+      {"x = x - (x - x);", {"x = x - (x - x);"}},
+      {"bool b = x < 1.0;", {"bool b = (x < 1.0);"}},
+      {"bool b = x < 1.0 && x > 0.0 || x == 2.0;",
+       {"bool b = (((x < 1.0) && (x > 0.0)) || (x == 2.0));"}},
+      {"bool b = x != 1.0 || x <= 1.0 || x >= 2.0;", {"bool b = (((x != 1.0) || (x <= 1.0)) || (x >= 2.0));"}},
+      {"x = float(x < 1.0);", {"x = float(x < 1.0);"}},
+      {"v = -v;", {"v =  - v;"}},
+      {"x = x - -x;", {"x = x -  - x;"}},
+      {"x++;\nx--;\n++x;\n--x;", {"x++;", "x--;", "++x;", "--x;"}},
+      {"v.x = x / v.y;", {"v.x = x / v.y;"}},
+      {"x += 1.0;\nx -= 1.0;\nx *= 2.0;\nx /= 2.0;", {"x += 1.0;", "x -= 1.0;", "x *= 2.0;", "x /= 2.0;"}},
+  });
+}
+
+TEST(ShaderLabExpressions, MacroInsertedOperatorsKeepTheirGrouping) {
+  ExpectRows({{"x = SQ(x + 1.0);", {"x = ((x + 1.0) * (x + 1.0));"}},
+              {"x = K * x;", {"x = (1.0 + 2.0) * x;"}}},
+             "#define SQ(a) a * a\n#define K 1.0 + 2.0\n");
+}
+
+TEST(ShaderLabExpressions, BuiltinUniforms) {
+  ExpectRows({
+      {"v = ZOR_LIGHT_DIR;", {"v = (-1.0) * _WorldSpaceLightPos0;"}},
+      {"v = x / ZOR_LIGHT_DIR;", {"v = x / ((-1.0) * _WorldSpaceLightPos0);"}},
+      {"x = x / ZOR_LIGHT_DIR.x;", {"x = x / ((-1.0) * _WorldSpaceLightPos0).x;"}},
+      {"x = dot(v, ZOR_LIGHT_DIR);", {"x = dot(v, (-1.0) * _WorldSpaceLightPos0);"}},
+      {"v = -ZOR_LIGHT_DIR;", {"v =  - ((-1.0) * _WorldSpaceLightPos0);"}},
+      {"x = ZOR_TIME;", {"x = _Time.y;"}},
+      {"v = ZOR_CAMERA_POS + ZOR_LIGHT_COLOR;", {"v = _WorldSpaceCameraPos + _LightColor0;"}},
+      {"v = ZOR_SHADOW_PARAM_0;", {"v = ;"}},
+  });
+}
+
+}  // namespace

@@ -1,0 +1,183 @@
+// Whole message chains of the generation errors: the generator's own list
+// and, for a few, the status message the entry composes from it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "export/CompileRequest.h"
+#include "shaderlab/ShaderLabGenerator.h"
+#include "support/ShaderLabTestSupport.h"
+
+namespace {
+
+using lumotest::SPassText;
+
+const std::string kSubShader = "Failed to generate SubShader code.\n";
+const std::string kProperties = "Failed to generate Properties code.\n";
+
+struct SErrorRow {
+  const char* what;
+  std::vector<SPassText> passes;
+  std::vector<std::string> messages;
+  lumotest::LibrarySources libraries = {};
+};
+
+SPassText WithVertexProgram(const std::string& program) {
+  SPassText pass;
+  pass.vertexProgram = program;
+  return pass;
+}
+
+SPassText With(std::string SPassText::*field, const std::string& text) {
+  SPassText pass;
+  pass.*field = text;
+  return pass;
+}
+
+std::vector<SErrorRow> ErrorRows() {
+  std::vector<SErrorRow> rows;
+  rows.push_back({"undefined function",
+                  {WithVertexProgram("void main() { pos = foo(1.0); }\n")},
+                  {"Undefined function foo found.\n", kSubShader}});
+  rows.push_back({"function defined further down",
+                  {WithVertexProgram("float a() { return b(); }\nfloat b() { return 1.0; }\n"
+                                     "void main() { pos = vec4(a()); }\n")},
+                  {"Undefined function b found.\n", kSubShader}});
+  {
+    SPassText first = WithVertexProgram("float helper() { return 1.0; }\nvoid main() { pos = vec4(helper()); }\n");
+    SPassText second = WithVertexProgram("void main() { pos = vec4(helper()); }\n");
+    rows.push_back({"function of an earlier pass's block", {first, second},
+                    {"Undefined function helper found.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.fragmentProgram = "#include \"User/Bad\"\nvoid main() { color = vec4(1.0); }\n";
+    rows.push_back({"library calling an undefined function", {pass},
+                    {"Undefined function nope found.\n", "Failed to generate Program code.\n", kSubShader},
+                    {{"bad", "#version 1\nlumolib \"User/Bad\"\n{\n\tfloat f() { return nope(); }\n}\n"}}});
+  }
+  rows.push_back({"mat4 uniform",
+                  {With(&SPassText::fragmentUniforms, "uniform fragment { mat4 m; }\n")},
+                  {"mat4 cannot be used in Uniform. / UniformName: m\n", kProperties}});
+  {
+    SPassText good;
+    SPassText bad = With(&SPassText::vertexUniforms, "uniform vertex { sampler2D ok; vec3 dir; }\n");
+    rows.push_back({"vec3 uniform in a later pass", {good, bad},
+                    {"vec3 cannot be used in Uniform. / UniformName: dir\n", kProperties}});
+  }
+  rows.push_back({"uniform statement that is no constant declaration",
+                  {With(&SPassText::fragmentUniforms, "uniform fragment { float f = NOPE; }\n")},
+                  {"Invalid const variable: NOPE", kProperties}});
+  rows.push_back({"variant with an unknown constant",
+                  {With(&SPassText::items, "variant { int V = NOPE; }\n")},
+                  {"Invalid const variable: NOPE", "Failed to generate ShaderVariant code.\n", kProperties}});
+  rows.push_back({"render parameter with an unknown constant",
+                  {With(&SPassText::items, "renderparam { int zor_cull_mode = NOPE; }\n")},
+                  {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
+  rows.push_back({"attribute of the wrong type",
+                  {With(&SPassText::attribute, "attribute { vec4 position : VS_POSITION; }\n")},
+                  {"Attribute position type is incorrect. Correct type: vec3\n", kSubShader}});
+  rows.push_back({"duplicated attribute",
+                  {With(&SPassText::attribute,
+                        "attribute { vec3 position : VS_POSITION; vec2 a : VS_UV; vec2 b : VS_UV; }\n")},
+                  {"Attribute UV is duplicated.\n", kSubShader}});
+  rows.push_back({"attribute with a fragment semantic",
+                  {With(&SPassText::attribute, "attribute { vec3 position : VS_POSITION; vec4 c : FS_COLOR; }\n")},
+                  {"Invalid semantic found: FS_COLOR\n", kSubShader}});
+  rows.push_back({"attribute without semantic",
+                  {With(&SPassText::attribute, "attribute { vec3 position : VS_POSITION; vec3 plain; }\n")},
+                  {"Invalid semantic found: \n", kSubShader}});
+  rows.push_back({"morph position attribute",
+                  {With(&SPassText::attribute,
+                        "attribute { vec3 position : VS_POSITION; vec3 morph : VS_MORPHPOS0; }\n")},
+                  {kSubShader}});
+  rows.push_back({"no attribute block", {With(&SPassText::attribute, "")}, {kSubShader}});
+  rows.push_back({"no vertex output block", {With(&SPassText::vertexOutput, "")}, {kSubShader}});
+  rows.push_back({"no fragment output block", {With(&SPassText::fragmentOutput, "")}, {kSubShader}});
+  {
+    SPassText pass;
+    pass.vertexOutput = "output vertex { vec2 uv; }\n";
+    pass.vertexProgram = "void main() { uv = vec2(1.0); }\n";
+    rows.push_back({"no position output", {pass},
+                    {"Position variable is not defined in vertex shader output.\n", kSubShader}});
+  }
+  rows.push_back({"vec3 position output",
+                  {With(&SPassText::vertexOutput, "output vertex { vec3 pos : VS_OUT_POSITION; }\n")},
+                  {"VS_OUT_POSITION must be vec4.\n", kSubShader}});
+  rows.push_back({"vec4 depth output",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 d : FS_DEPTH; }\n")},
+                  {"FS_DEPTH must be float.\n", kSubShader}});
+  rows.push_back({"vec3 colour output",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec3 color : FS_COLOR; }\n")},
+                  {"FS_COLOR must be vec4.\n", kSubShader}});
+  rows.push_back({"parameter with a semantic",
+                  {WithVertexProgram("float f(float a : VS_POSITION) { return a; }\n"
+                                     "void main() { pos = vec4(1.0); }\n")},
+                  {kSubShader}});
+  rows.push_back({"part of a matrix column assigned",
+                  {WithVertexProgram("void main() { mat4 m = mat4(1.0); m[1].xy = vec2(0.0); pos = m[1]; }\n")},
+                  {"Assignment to part of a matrix column is not supported: m[1].xy\n", kSubShader}});
+  // vec4 nested 14 deep would repeat its argument 4^13 times.
+  {
+    std::string nested = "1.0";
+    for (int i = 0; i < 14; ++i) nested = "vec4(" + nested + ")";
+    rows.push_back({"text over 64 MiB",
+                    {WithVertexProgram("void main() { pos = " + nested + "; }\n")},
+                    {shaderengine::kShaderLabTextTooLargeMessage, kSubShader}});
+  }
+  return rows;
+}
+
+TEST(ShaderLabGenerationErrors, WholeMessageChains) {
+  for (const SErrorRow& row : ErrorRows()) {
+    const lumotest::SShaderLabRun run =
+        lumotest::RunShaderLab(lumotest::MakeShaderSource(row.passes), row.libraries);
+    ASSERT_TRUE(run.compiled) << row.what << ": " << run.compileMessage;
+    EXPECT_FALSE(run.generated) << row.what;
+    EXPECT_EQ(run.messages, row.messages) << row.what;
+  }
+}
+
+TEST(ShaderLabGenerationErrors, EntryComposesTheStatusMessage) {
+  shaderengine::SCompileRequest request;
+  request.shaderName = "broken.lumo";
+  request.source = lumotest::MakeShaderSource(
+      {WithVertexProgram("void main() { pos = foo(1.0); }\n"),
+       With(&SPassText::fragmentUniforms, "uniform fragment { mat3 m; }\n")});
+  shaderengine::SShaderLabOutcome outcome;
+  EXPECT_FALSE(shaderengine::RunShaderLabRequest(request, outcome));
+  // Properties are written first, so the uniform of the second pass is
+  // reported, not the call of the first.
+  EXPECT_EQ(outcome.message,
+            "[ShaderGenerateError] shader: broken.lumo =>mat3 cannot be used in Uniform. / "
+            "UniformName: m\n\nFailed to generate Properties code.\n\n");
+  EXPECT_EQ(outcome.text, "");
+
+  request.source = lumotest::MakeShaderSource({WithVertexProgram("void main() { pos = foo(1.0); }\n")});
+  EXPECT_FALSE(shaderengine::RunShaderLabRequest(request, outcome));
+  EXPECT_EQ(outcome.message,
+            "[ShaderGenerateError] shader: broken.lumo =>Undefined function foo found.\n\n"
+            "Failed to generate SubShader code.\n\n");
+}
+
+TEST(ShaderLabGenerationErrors, VarianceShadowFlagSelectsTheShadowFunctions) {
+  // No source sets the variance flag; set it on the compiled pass.
+  shaderengine::SCompileRequest request;
+  request.shaderName = "variance.lumo";
+  request.source = lumotest::MakeShaderSource({SPassText()});
+  request.printLibraryFailureLine = false;
+  shaderengine::SCompileOutcome compiled;
+  ASSERT_TRUE(shaderengine::RunCompileRoad(request, compiled)) << compiled.message;
+  std::get<1>(compiled.shader->passes[0])->flags.varianceShadowMap = true;
+  graphgl::CGraph graph;
+  shaderengine::CShaderLabGenerator generator(&graph);
+  ASSERT_TRUE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  const std::string text = generator.GetResult();
+  EXPECT_NE(text.find("zorCalcShadowAttenuation"), std::string::npos);
+  // Only the normal shadow map adds the forward-base lines and the UsePass.
+  EXPECT_EQ(text.find("AutoLight.cginc"), std::string::npos);
+  EXPECT_EQ(text.find("UsePass"), std::string::npos);
+}
+
+}  // namespace

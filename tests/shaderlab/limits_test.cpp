@@ -1,0 +1,167 @@
+// Hostile sizes: deep trees are written on a host thread's small stack,
+// and text that would explode stops at the size limit without building it.
+#include <gtest/gtest.h>
+#include <pthread.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "device/Graph.h"
+#include "export/CompileRequest.h"
+#include "shaderlab/ShaderLabGenerator.h"
+#include "support/ShaderLabTestSupport.h"
+
+namespace {
+
+using namespace shaderengine;
+
+// Runs work on a thread with a 1 MiB stack, the default stack of a host
+// thread on the library's platform.
+void RunOnSmallStack(const std::function<void()>& work) {
+  pthread_attr_t attributes;
+  ASSERT_EQ(pthread_attr_init(&attributes), 0);
+  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{1} << 20), 0);
+  pthread_t thread;
+  auto body = [](void* argument) -> void* {
+    (*static_cast<const std::function<void()>*>(argument))();
+    return nullptr;
+  };
+  ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
+  pthread_join(thread, nullptr);
+  pthread_attr_destroy(&attributes);
+}
+
+std::shared_ptr<SASTNode> Node(int32 type, const std::string& text = "") {
+  auto node = std::make_shared<SASTNode>();
+  node->type = type;
+  node->text = text;
+  return node;
+}
+
+std::shared_ptr<SASTNode> Binary(int32 type, std::shared_ptr<SASTNode> left,
+                                 std::shared_ptr<SASTNode> right) {
+  auto node = Node(type);
+  node->left = std::move(left);
+  node->right = std::move(right);
+  return node;
+}
+
+// The compiled minimal shader, whose vertex main body is replaced by the
+// single statement "pos = VALUE;".
+struct SDeepShader {
+  SCompileOutcome compiled;
+  bool ok = false;
+};
+
+SDeepShader MakeShaderWithValue(const std::shared_ptr<SASTNode>& value) {
+  SDeepShader deep;
+  SCompileRequest request;
+  request.shaderName = "deep.lumo";
+  request.source = lumotest::MakeShaderSource({lumotest::SPassText()});
+  request.printLibraryFailureLine = false;
+  deep.ok = RunCompileRoad(request, deep.compiled);
+  if (!deep.ok) return deep;
+  const auto& pass = std::get<1>(deep.compiled.shader->passes[0]);
+  auto block = Node(NODE_BLOCK);
+  block->children.push_back(
+      Binary(NODE_STATEMENT, Binary(NODE_ASSIGN, Node(NODE_IDENTIFIER, "pos"), value), nullptr));
+  pass->shaders[SHADER_TYPE_VERTEX]->program->functions[0]->body = block;
+  return deep;
+}
+
+struct SGenerated {
+  bool ok = false;
+  std::string text;
+  std::vector<std::string> messages;
+};
+
+SGenerated Generate(const SDeepShader& deep) {
+  SGenerated result;
+  graphgl::CGraph graph;
+  CShaderLabGenerator generator(&graph);
+  result.ok = generator.Generate(deep.compiled.shader, deep.compiled.primitiveAttributes,
+                                 deep.compiled.libraryMap, {});
+  result.text = generator.GetResult();
+  result.messages = generator.GetCompileStatus()->messages;
+  return result;
+}
+
+TEST(ShaderLabLimits, TreeAsDeepAsTheFrontEndAllowsOnASmallStack) {
+  // A chain of 1024 sums, each operand a parenthesised product of a call:
+  // (((x * f(x)) + ...) + ...).
+  constexpr int kDepth = 1024;
+  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "position");
+  for (int i = 0; i < kDepth; ++i) {
+    auto call = Node(NODE_CALL, "vec3");
+    call->children.push_back(Node(NODE_NUMBER, "1.0"));
+    value = Binary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
+    value->isParenthesized = true;
+  }
+  auto wrap = Node(NODE_CALL, "vec4");
+  wrap->children.push_back(value);
+  wrap->children.push_back(Node(NODE_NUMBER, "1.0"));
+  const SDeepShader deep = MakeShaderWithValue(wrap);
+  ASSERT_TRUE(deep.ok) << deep.compiled.message;
+  SGenerated generated;
+  RunOnSmallStack([&] { generated = Generate(deep); });
+  ASSERT_TRUE(generated.ok);
+  const std::string expectedStart = "\t\t\t\tZorOutput.pos = float4(" + std::string(kDepth - 1, '(') +
+                                    "ZorInput.position + float3(1.0, 1.0, 1.0)) * float3(1.0, 1.0, 1.0))";
+  EXPECT_NE(generated.text.find(expectedStart), std::string::npos);
+}
+
+TEST(ShaderLabLimits, SourceNestingOnASmallStack) {
+  // Blocks and parentheses nested close to the front end's bound.
+  std::string statements = "float x = 1.0;\n";
+  std::string open;
+  std::string close;
+  constexpr int kBlocks = 100;
+  constexpr int kParentheses = 120;
+  for (int i = 0; i < kBlocks; ++i) {
+    open += "{\n";
+    close += "}\n";
+  }
+  std::string nested = "x";
+  for (int i = 0; i < kParentheses; ++i) nested = "(" + nested + " + 1.0)";
+  lumotest::SPassText pass;
+  pass.vertexProgram = "void main()\n{\n" + statements + open + "x = " + nested + ";\n" + close +
+                       "pos = vec4(x);\n}\n";
+  lumotest::SShaderLabRun run;
+  RunOnSmallStack([&] { run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass})); });
+  ASSERT_TRUE(run.compiled) << run.compileMessage;
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_NE(run.text.find(std::string(4 + kBlocks, '\t') + "x = " + std::string(kParentheses, '(') + "x + 1.0)"),
+            std::string::npos);
+}
+
+TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
+  // vec4 nested 16 deep repeats its argument 4^15 times: gigabytes. The
+  // generation stops once a text would pass 64 MiB.
+  std::shared_ptr<SASTNode> value = Node(NODE_NUMBER, "1.0");
+  for (int i = 0; i < 16; ++i) {
+    auto call = Node(NODE_CALL, "vec4");
+    call->children.push_back(value);
+    value = call;
+  }
+  const SDeepShader deep = MakeShaderWithValue(value);
+  ASSERT_TRUE(deep.ok) << deep.compiled.message;
+  const SGenerated generated = Generate(deep);
+  EXPECT_FALSE(generated.ok);
+  EXPECT_EQ(generated.messages, (std::vector<std::string>{kShaderLabTextTooLargeMessage,
+                                                          "Failed to generate SubShader code.\n"}));
+}
+
+TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
+  // Eleven levels give 4^11 (about 4 million) copies of "1.0": some 20 MiB.
+  std::string nested = "1.0";
+  for (int i = 0; i < 11; ++i) nested = "vec4(" + nested + ")";
+  lumotest::SPassText pass;
+  pass.vertexProgram = "void main() { pos = " + nested + "; }\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_GT(run.text.size(), std::size_t{16} << 20);
+  EXPECT_LT(run.text.size(), CShaderLabTextWriter::kMaxTextSize);
+}
+
+}  // namespace
