@@ -19,3 +19,7 @@ if(TARGET glsl_tests AND TARGET lumoc)
   add_dependencies(glsl_tests lumoc)
   target_compile_definitions(glsl_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
 endif()
+# The hostile-input tests call CompileLUMO2Lab through the shared library too.
+if(TARGET hostile_tests AND TARGET LUMOCompiler)
+  target_link_libraries(hostile_tests PRIVATE LUMOCompiler)
+endif()

@@ -89,18 +89,25 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 // ---------------------------------------------------------------------------
 // End of the token list and the current token
 
-// The storage parks its cursor on the last token until that token has been
-// consumed, and on a trailing line feed when only line feeds are left; both
-// count as the end here, so nothing can be matched there again.
-bool CShaderParser::IsAtEnd() const { return tokens->IsEnd() || tokens->GetToken().type == TOKEN_NEWLINE; }
+// The end: the last token has been consumed (the storage's cursor then
+// stands past the list), or only line feeds are left (the cursor then parks
+// on the last of them). Nothing can be matched there; the located report
+// still names the last token consumed.
+bool CShaderParser::IsAtEnd() const { return Current().type == TOKEN_NONE; }
 
-// The token at the cursor, or the no-token value at the end.
-SToken CShaderParser::Current() const {
-  SToken token = tokens->GetToken();
-  if (token.type == TOKEN_NEWLINE) {
-    return SToken();
+// The token at the cursor, or the no-token value at the end. The storage
+// hands out copies, so the copy is kept until the cursor moves; nobody but
+// the parser moves it during a parse.
+const SToken& CShaderParser::Current() const {
+  const int32 index = tokens->GetIndex();
+  if (index != currentIndex) {
+    currentIndex = index;
+    currentToken = tokens->GetToken();
+    if (currentToken.type == TOKEN_NEWLINE) {
+      currentToken = SToken();
+    }
   }
-  return token;
+  return currentToken;
 }
 
 void CShaderParser::Consume() {
@@ -113,7 +120,7 @@ void CShaderParser::Consume() {
 // Token primitives
 
 bool CShaderParser::Accept(const char* text) {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type == TOKEN_NONE || token.text != text) {
     return false;
   }
@@ -124,12 +131,12 @@ bool CShaderParser::Accept(const char* text) {
 bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
 
 bool CShaderParser::Peek(const char* text) {
-  const SToken token = Current();
+  const SToken& token = Current();
   return token.type != TOKEN_NONE && token.text == text;
 }
 
 bool CShaderParser::Expect(const char* text) {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type == TOKEN_NONE) {
     return AddError(kUnexpectedEnd);
   }
@@ -141,7 +148,7 @@ bool CShaderParser::Expect(const char* text) {
 }
 
 bool CShaderParser::ReadNumber(SToken& token) {
-  const SToken current = Current();
+  const SToken& current = Current();
   if (current.type == TOKEN_NONE) {
     return AddError(kUnexpectedEnd);
   }
@@ -156,7 +163,7 @@ bool CShaderParser::ReadNumber(SToken& token) {
 // At the end the current token is the no-token value, so the message is
 // "Unexpected token: " directly followed by the line feed.
 bool CShaderParser::ReadTokenOfType(ETokenType type, std::string& text) {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type != type) {
     return AddError(UnexpectedTokenMessage(token));
   }
@@ -183,7 +190,7 @@ bool CShaderParser::ReadTypeName(std::string& text) {
 // A type name is a key of the type table matched by text, or an identifier
 // (a struct name) followed by another identifier (the declared name).
 std::string CShaderParser::TryReadTypeName() {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type == TOKEN_NONE) {
     return std::string();
   }
@@ -192,17 +199,19 @@ std::string CShaderParser::TryReadTypeName() {
   if (!isTableType && !isStructType) {
     return std::string();
   }
+  std::string name = token.text;
   Consume();
-  return token.text;
+  return name;
 }
 
 std::string CShaderParser::TryReadName() {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
     return std::string();
   }
+  std::string name = token.text;
   Consume();
-  return token.text;
+  return name;
 }
 
 bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }
@@ -223,7 +232,7 @@ bool CShaderParser::IsFunctionStart() {
 }
 
 bool CShaderParser::IsDeclarationStart() const {
-  const SToken token = Current();
+  const SToken& token = Current();
   if (token.type == TOKEN_NONE) {
     return false;
   }

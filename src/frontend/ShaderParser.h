@@ -70,7 +70,7 @@ class CShaderParser {
 
   // End of the token list and the current token.
   bool IsAtEnd() const;
-  SToken Current() const;
+  const SToken& Current() const;
   void Consume();
 
   // Token primitives.
@@ -156,11 +156,12 @@ class CShaderParser {
   bool ReadMultiplicative(NodePtr& out);
   bool ReadUnary(NodePtr& out);
   bool ReadPostfix(NodePtr& out);
+  bool ReadIndexSuffix(NodePtr& out, int32& height);
   bool ReadPrimary(NodePtr& out);
   bool ReadNameOrCall(NodePtr& out);
   bool ReadLiteral(NodePtr& out);
-  bool AcceptBinaryOperator(int32 level, int32& type);
-  bool AcceptPrefixOperator(int32& type);
+  int32 AcceptBinaryOperator(int32 level);
+  int32 AcceptPrefixOperator();
   bool CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right);
 
   // Macro expansion on trees.
@@ -181,6 +182,9 @@ class CShaderParser {
   std::size_t nodeCount = 0;
   // The height of the tree that the last successful reader handed out.
   int32 lastHeight = 0;
+  // The token at the cursor as Current() last read it.
+  mutable int32 currentIndex = -1;
+  mutable SToken currentToken;
 };
 
 }  // namespace shaderengine

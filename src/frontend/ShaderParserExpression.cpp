@@ -92,7 +92,8 @@ int32 TreeHeight(const SASTNode& root) {
   int32 tallest = 0;
   std::vector<std::pair<const SASTNode*, int32>> pending{{&root, 1}};
   while (!pending.empty()) {
-    const auto [node, depth] = pending.back();
+    const SASTNode* node = pending.back().first;
+    const int32 depth = pending.back().second;
     pending.pop_back();
     tallest = std::max(tallest, depth);
     ForEachChild(*node, [&pending, depth](const SASTNode& child) { pending.emplace_back(&child, depth + 1); });
@@ -109,21 +110,27 @@ int32 TreeHeight(const SASTNode& root) {
 
 }  // namespace
 
-bool CShaderParser::AcceptBinaryOperator(int32 level, int32& type) {
-  const SToken token = Current();
+// The node type of the level's operator at the cursor, consumed; NODE_NONE
+// when the token is none of them.
+int32 CShaderParser::AcceptBinaryOperator(int32 level) {
+  const SToken& token = Current();
+  if (token.text.empty() || token.text.size() > 2) {
+    return NODE_NONE;
+  }
   for (const SBinaryOperator& entry : kBinaryOperators) {
     if (entry.level == level && token.text == entry.text) {
-      type = entry.type;
       Consume();
-      return true;
+      return entry.type;
     }
   }
-  return false;
+  return NODE_NONE;
 }
 
-// "+" gives NODE_ADD, which stands for no node at all.
-bool CShaderParser::AcceptPrefixOperator(int32& type) {
-  const SToken token = Current();
+// The same for a prefix operator; "+" gives NODE_ADD, which stands for no
+// node at all.
+int32 CShaderParser::AcceptPrefixOperator() {
+  const SToken& token = Current();
+  int32 type = NODE_NONE;
   if (token.text == "+") {
     type = NODE_ADD;
   } else if (token.text == "-") {
@@ -133,10 +140,10 @@ bool CShaderParser::AcceptPrefixOperator(int32& type) {
   } else if (token.text == "--") {
     type = NODE_PRE_DEC;
   } else {
-    return false;
+    return NODE_NONE;
   }
   Consume();
-  return true;
+  return type;
 }
 
 // The node of a binary operator over out and right; lastHeight holds the
@@ -162,8 +169,8 @@ bool CShaderParser::ReadAssignment(NodePtr& out) {
   if (!ReadLogical(out)) {
     return false;
   }
-  int32 type = NODE_NONE;
-  if (!AcceptBinaryOperator(LEVEL_ASSIGNMENT, type)) {
+  const int32 type = AcceptBinaryOperator(LEVEL_ASSIGNMENT);
+  if (type == NODE_NONE) {
     return true;
   }
   const int32 leftHeight = lastHeight;
@@ -181,7 +188,7 @@ bool CShaderParser::ReadLogical(NodePtr& out) {
     return false;
   }
   int32 type = NODE_NONE;
-  while (AcceptBinaryOperator(LEVEL_LOGICAL, type)) {
+  while ((type = AcceptBinaryOperator(LEVEL_LOGICAL)) != NODE_NONE) {
     const int32 leftHeight = lastHeight;
     NodePtr right;
     if (!ReadEquality(right) || !CombineBinary(type, out, leftHeight, right)) {
@@ -197,7 +204,7 @@ bool CShaderParser::ReadEquality(NodePtr& out) {
     return false;
   }
   int32 type = NODE_NONE;
-  while (AcceptBinaryOperator(LEVEL_EQUALITY, type)) {
+  while ((type = AcceptBinaryOperator(LEVEL_EQUALITY)) != NODE_NONE) {
     const int32 leftHeight = lastHeight;
     NodePtr right;
     if (!ReadRelational(right) || !CombineBinary(type, out, leftHeight, right)) {
@@ -213,7 +220,7 @@ bool CShaderParser::ReadRelational(NodePtr& out) {
     return false;
   }
   int32 type = NODE_NONE;
-  while (AcceptBinaryOperator(LEVEL_RELATIONAL, type)) {
+  while ((type = AcceptBinaryOperator(LEVEL_RELATIONAL)) != NODE_NONE) {
     const int32 leftHeight = lastHeight;
     NodePtr right;
     if (!ReadAdditive(right) || !CombineBinary(type, out, leftHeight, right)) {
@@ -229,7 +236,7 @@ bool CShaderParser::ReadAdditive(NodePtr& out) {
     return false;
   }
   int32 type = NODE_NONE;
-  while (AcceptBinaryOperator(LEVEL_ADDITIVE, type)) {
+  while ((type = AcceptBinaryOperator(LEVEL_ADDITIVE)) != NODE_NONE) {
     const int32 leftHeight = lastHeight;
     NodePtr right;
     if (!ReadMultiplicative(right) || !CombineBinary(type, out, leftHeight, right)) {
@@ -245,7 +252,7 @@ bool CShaderParser::ReadMultiplicative(NodePtr& out) {
     return false;
   }
   int32 type = NODE_NONE;
-  while (AcceptBinaryOperator(LEVEL_MULTIPLICATIVE, type)) {
+  while ((type = AcceptBinaryOperator(LEVEL_MULTIPLICATIVE)) != NODE_NONE) {
     const int32 leftHeight = lastHeight;
     NodePtr right;
     if (!ReadUnary(right) || !CombineBinary(type, out, leftHeight, right)) {
@@ -258,8 +265,8 @@ bool CShaderParser::ReadMultiplicative(NodePtr& out) {
 // ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
 // A unary minus is a NODE_SUB over an empty number; a unary plus makes no node.
 bool CShaderParser::ReadUnary(NodePtr& out) {
-  int32 type = NODE_NONE;
-  if (!AcceptPrefixOperator(type)) {
+  const int32 type = AcceptPrefixOperator();
+  if (type == NODE_NONE) {
     return ReadPostfix(out);
   }
   CNestingLevel level(*this);
@@ -292,22 +299,8 @@ bool CShaderParser::ReadPostfix(NodePtr& out) {
   int32 height = lastHeight;
   for (;;) {
     if (Accept("[")) {
-      NodePtr index;
-      if (!ReadExpression(index)) {
+      if (!ReadIndexSuffix(out, height)) {
         return false;
-      }
-      height = 1 + std::max(height, lastHeight);
-      out = MakeBinaryNode(NODE_ARR_INDEX, out, index);
-      if (!Expect("]")) {
-        return ReportUnexpectedToken();
-      }
-      if (Accept("(")) {
-        NodePtr elements;
-        if (!ReadCallArguments(kArrayInitCallName, elements)) {
-          return false;
-        }
-        height = 1 + std::max(height, lastHeight);
-        out = MakeBinaryNode(NODE_ARR_CONSTRUCTOR, out, elements);
       }
     } else if (Accept(".")) {
       out = MakeUnaryNode(NODE_MEMBER, out);
@@ -328,6 +321,30 @@ bool CShaderParser::ReadPostfix(NodePtr& out) {
       return false;
     }
   }
+}
+
+// ReadIndexSuffix: Expression "]" [ "(" CallArguments ]
+// Called after "["; an element list right after the "]" makes an array
+// constructor of the index node.
+bool CShaderParser::ReadIndexSuffix(NodePtr& out, int32& height) {
+  NodePtr index;
+  if (!ReadExpression(index)) {
+    return false;
+  }
+  height = 1 + std::max(height, lastHeight);
+  out = MakeBinaryNode(NODE_ARR_INDEX, out, index);
+  if (!Expect("]")) {
+    return ReportUnexpectedToken();
+  }
+  if (Accept("(")) {
+    NodePtr elements;
+    if (!ReadCallArguments(kArrayInitCallName, elements)) {
+      return false;
+    }
+    height = 1 + std::max(height, lastHeight);
+    out = MakeBinaryNode(NODE_ARR_CONSTRUCTOR, out, elements);
+  }
+  return true;
 }
 
 // ReadPrimary: "(" Expression ")" | NameOrCall | Literal

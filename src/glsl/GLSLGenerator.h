@@ -30,7 +30,7 @@ using GLSLPrecisionTable = std::map<uint32, std::string>;
 inline constexpr size_t kMaxGLSLTextBytes = size_t{64} * 1024 * 1024;
 // Syntax trees nested deeper than this are refused by the node writer; the
 // front end builds none deeper than 1024 levels.
-inline constexpr int kMaxGLSLNodeDepth = 2048;
+inline constexpr int kMaxGLSLNodeDepth = 1100;
 
 // Uniform budgets per stage, in bytes, matrices and paddings included.
 inline constexpr int32 kVertexUniformBudget = 752;

@@ -76,12 +76,20 @@ INSTANTIATE_TEST_SUITE_P(
         SNestingRow{"BlocksInAGlobalIf", "if (a) " + Repeat("{", 300) + Repeat("}", 300), &kGlobalLine}),
     [](const ::testing::TestParamInfo<SNestingRow>& info) { return std::string(info.param.name); });
 
-// The form that puts the most stack frames on each counted level, just
-// inside the limit, still fits the host stack.
+// Operators of every level before each parenthesis, just inside the limit.
 TEST(NestingLimitTest, DeepestFramesPerLevelFitTheStack) {
   const SCompileRun run =
       CompileLineOnSmallStack("x = " + Repeat("a == b < c + d * -(", 120) + "1" + Repeat(")", 120) + ";");
   EXPECT_TRUE(run.ok) << ::testing::PrintToString(run.messages);
+}
+
+// Nested calls put the most stack frames on each counted level; the
+// statement, its expression and the assigned value take three levels.
+TEST(NestingLimitTest, NestedCallsUpToTheLimitFitTheStack) {
+  const SCompileRun run = CompileLineOnSmallStack("x = " + Repeat("f(", 253) + "1" + Repeat(")", 253) + ";");
+  EXPECT_TRUE(run.ok) << ::testing::PrintToString(run.messages);
+  const std::string line = "x = " + Repeat("f(", 254) + "1" + Repeat(")", 254) + ";";
+  EXPECT_EQ(CompileLineOnSmallStack(line).messages, TooDeep(line, kGlobalLine));
 }
 
 // x = a + ... + a with k terms is a tree of height k + 2 under its statement.

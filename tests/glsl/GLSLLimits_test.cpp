@@ -79,6 +79,26 @@ TEST(GLSLLimitsTest, DeepestAcceptedTreeIsWrittenOnASmallStack) {
             std::string::npos);
 }
 
+TEST(GLSLLimitsTest, DeepestCallChainIsWrittenOnASmallStack) {
+  // float(float(...(x)...)): the body block, its statement and the
+  // assignment take three levels.
+  constexpr int kDepth = kMaxGLSLNodeDepth - 3;
+  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "x");
+  for (int i = 0; i < kDepth; ++i) {
+    auto call = Node(NODE_CALL, "float");
+    call->children.push_back(value);
+    value = call;
+  }
+  const SCompileOutcome compiled = ShaderWithValue(value);
+  SGeneration generated;
+  RunOnSmallStack([&] { generated = Generate(compiled, kCore430); });
+  ASSERT_TRUE(generated.succeeded) << ::testing::PrintToString(generated.messages);
+  std::string expected;
+  for (int i = 0; i < kDepth; ++i) expected += "float(";
+  expected += "x" + std::string(kDepth, ')') + ";\n";
+  EXPECT_NE(generated.Code(0, 1).find("\tfloat y = " + expected), std::string::npos);
+}
+
 TEST(GLSLLimitsTest, DeeperTreesAreRefused) {
   const SCompileOutcome compiled = ShaderWithValue(DeepValue(kMaxGLSLNodeDepth + 10));
   SGeneration generated;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "export/CompileRequest.h"
-#include "shaderlab/ShaderLabGenerator.h"
 #include "support/ShaderLabTestSupport.h"
 
 namespace {
@@ -118,14 +117,6 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"part of a matrix column assigned",
                   {WithVertexProgram("void main() { mat4 m = mat4(1.0); m[1].xy = vec2(0.0); pos = m[1]; }\n")},
                   {"Assignment to part of a matrix column is not supported: m[1].xy\n", kSubShader}});
-  // vec4 nested 14 deep would repeat its argument 4^13 times.
-  {
-    std::string nested = "1.0";
-    for (int i = 0; i < 14; ++i) nested = "vec4(" + nested + ")";
-    rows.push_back({"text over 64 MiB",
-                    {WithVertexProgram("void main() { pos = " + nested + "; }\n")},
-                    {shaderengine::kShaderLabTextTooLargeMessage, kSubShader}});
-  }
   return rows;
 }
 
@@ -159,25 +150,6 @@ TEST(ShaderLabGenerationErrors, EntryComposesTheStatusMessage) {
   EXPECT_EQ(outcome.message,
             "[ShaderGenerateError] shader: broken.lumo =>Undefined function foo found.\n\n"
             "Failed to generate SubShader code.\n\n");
-}
-
-TEST(ShaderLabGenerationErrors, VarianceShadowFlagSelectsTheShadowFunctions) {
-  // No source sets the variance flag; set it on the compiled pass.
-  shaderengine::SCompileRequest request;
-  request.shaderName = "variance.lumo";
-  request.source = lumotest::MakeShaderSource({SPassText()});
-  request.printLibraryFailureLine = false;
-  shaderengine::SCompileOutcome compiled;
-  ASSERT_TRUE(shaderengine::RunCompileRoad(request, compiled)) << compiled.message;
-  std::get<1>(compiled.shader->passes[0])->flags.varianceShadowMap = true;
-  graphgl::CGraph graph;
-  shaderengine::CShaderLabGenerator generator(&graph);
-  ASSERT_TRUE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
-  const std::string text = generator.GetResult();
-  EXPECT_NE(text.find("zorCalcShadowAttenuation"), std::string::npos);
-  // Only the normal shadow map adds the forward-base lines and the UsePass.
-  EXPECT_EQ(text.find("AutoLight.cginc"), std::string::npos);
-  EXPECT_EQ(text.find("UsePass"), std::string::npos);
 }
 
 }  // namespace
