@@ -253,6 +253,7 @@ int RunGlslTarget(const SGlslRequest& request) {
       std::cerr << "lumoc: cannot write to standard output\n";
       return 2;
     }
+    std::cerr << "Success!!\n";
     return 0;
   }
 
@@ -275,6 +276,7 @@ int RunGlslTarget(const SGlslRequest& request) {
       return 2;
     }
   }
+  std::cerr << "Success!!\n";
   return 0;
 }
 

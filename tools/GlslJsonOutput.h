@@ -33,8 +33,9 @@ struct SGlslRequest {
 
 // Runs one GLSL request. Without an output directory the JSON goes to
 // standard output; with one it goes to DIR/<stem>.json and each stage's code
-// to DIR/<stem>.pass<N>.vert or .frag (N counts passes from 0). Failures go to
-// standard error as the entry composes them. Returns the exit status: 0
+// to DIR/<stem>.pass<N>.vert or .frag (N counts passes from 0). The status
+// goes to standard error: "Success!!", or the failure as the entry composes
+// it. Returns the exit status: 0
 // success, 1 compile or generation failure, 2 an output that cannot be
 // written.
 int RunGlslTarget(const SGlslRequest& request);

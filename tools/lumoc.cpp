@@ -2,6 +2,8 @@
 // host does, and writes the generated text to a file or standard output.
 //
 //   lumoc SHADER.lumo [-o OUT.shader] [-l LIBRARY.lumo]...
+//   lumoc --target glsl430|glsl120 [--texture-lod N] [--variant NAME]...
+//         SHADER.lumo [-o DIR] [-l LIBRARY.lumo]...
 //
 // Exit status: 0 success, 1 the compiler reported a failure, 2 bad usage or
 // a file that cannot be read or written.
@@ -19,6 +21,7 @@
 #include <io.h>
 #endif
 
+#include "GlslJsonOutput.h"
 #include "LUMOCompiler.h"
 
 namespace {
@@ -33,6 +36,9 @@ struct SOptions {
   std::string outputPath;  // empty: standard output
   std::vector<std::string> libraryPaths;
   bool help = false;
+  std::string target = "shaderlab";  // or "glsl430", "glsl120"
+  int textureLod = 1;
+  std::vector<std::string> variants;
 };
 
 // One option of the command line. An option with a value name takes the
@@ -62,6 +68,34 @@ const std::vector<SOptionRule>& OptionRules() {
          options.libraryPaths.push_back(value);
          return true;
        }},
+      {{"--target"}, "TARGET", "shaderlab (default), glsl430 or glsl120; a GLSL target writes JSON",
+       [](SOptions& options, const std::string& value, std::string& error) {
+         if (value != "shaderlab" && value != "glsl430" && value != "glsl120") {
+           error = "--target must be shaderlab, glsl430 or glsl120, not " + value;
+           return false;
+         }
+         options.target = value;
+         return true;
+       }},
+      {{"--texture-lod"}, "N", "texture-LOD support of the glsl120 device (default 1)",
+       [](SOptions& options, const std::string& value, std::string& error) {
+         size_t used = 0;
+         try {
+           options.textureLod = std::stoi(value, &used);
+         } catch (...) {
+           used = 0;
+         }
+         if (used == 0 || used != value.size()) {
+           error = "--texture-lod needs an integer, not " + value;
+           return false;
+         }
+         return true;
+       }},
+      {{"--variant"}, "NAME", "enable the variant NAME in a GLSL target (repeatable)",
+       [](SOptions& options, const std::string& value, std::string&) {
+         options.variants.push_back(value);
+         return true;
+       }},
       {{"-h", "--help"}, "", "show this help and exit",
        [](SOptions& options, const std::string&, std::string&) {
          options.help = true;
@@ -82,7 +116,11 @@ const SOptionRule* FindRule(const std::string& argument) {
 
 void PrintUsage(std::ostream& out) {
   out << "usage: lumoc SHADER.lumo [-o OUT.shader] [-l LIBRARY.lumo]...\n"
-         "Compiles a LUMO shader into Unity ShaderLab text.\n\noptions:\n";
+         "       lumoc --target glsl430|glsl120 [--texture-lod N] [--variant NAME]...\n"
+         "             SHADER.lumo [-o DIR] [-l LIBRARY.lumo]...\n"
+         "Compiles a LUMO shader into Unity ShaderLab text, or into GLSL stages described\n"
+         "by one JSON document (with -o DIR: DIR/<stem>.json and DIR/<stem>.pass<N>.vert\n"
+         "and .frag).\n\noptions:\n";
   for (const SOptionRule& rule : OptionRules()) {
     std::string left;
     for (const std::string& spelling : rule.spellings) {
@@ -240,6 +278,22 @@ int RunShaderLab(const SOptions& options, const SSources& sources) {
   return kExitSuccess;
 }
 
+// The GLSL targets run the compile road and the GLSL generator in this
+// program (the shared library exports only the ShaderLab entry).
+int RunGlsl(const SOptions& options, const SSources& sources) {
+  lumoc::SGlslRequest request;
+  request.target = options.target;
+  request.textureLod = options.textureLod;
+  for (const std::string& name : options.variants) request.variants[name] = true;
+  request.shaderPath = options.shaderPath;
+  request.shaderSource = sources.shader;
+  for (size_t i = 0; i < sources.libraries.size(); ++i) {
+    request.libraries.emplace_back(options.libraryPaths[i], sources.libraries[i]);
+  }
+  request.outputDirectory = options.outputPath;
+  return lumoc::RunGlslTarget(request);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -258,6 +312,9 @@ int main(int argc, char** argv) {
   if (!ReadSources(options, sources, error)) {
     std::cerr << "lumoc: " << error << "\n";
     return kExitUsage;
+  }
+  if (options.target != "shaderlab") {
+    return RunGlsl(options, sources);
   }
   return RunShaderLab(options, sources);
 }

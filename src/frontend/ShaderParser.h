@@ -44,7 +44,8 @@ class CShaderParser {
  private:
   using NodePtr = std::shared_ptr<SASTNode>;
 
-  // Counts one level of nesting for as long as it lives.
+  // Counts one level of nesting while it lives. Past the limit it reports
+  // "Nesting is too deep." and is not entered, and the reader fails.
   class CNestingLevel {
    public:
     explicit CNestingLevel(CShaderParser& parser);
@@ -58,7 +59,7 @@ class CShaderParser {
     bool entered;
   };
 
-  // Reporters; both return false so that a reader reports and fails in one
+  // The reporters return false, so that a reader reports and fails in one
   // statement.
   bool AddError(const std::string& message);
   bool ReportParseError(const std::string& message);
