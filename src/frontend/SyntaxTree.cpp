@@ -32,28 +32,41 @@ std::shared_ptr<SASTNode> StartCopy(const std::shared_ptr<SASTNode>& child,
   return copy;
 }
 
-// Moves a link into the release list when this node is its only owner; a
-// shared child is left to its other owners.
-void TakeIfOwned(std::shared_ptr<SASTNode>& link, std::vector<std::shared_ptr<SASTNode>>& release) {
-  if (link && link.use_count() == 1) {
-    release.push_back(std::move(link));
+// The release stack of the destructor is linked through elseNode, so that
+// releasing a tree needs neither recursion nor memory. A link that this
+// node alone owns is pushed with the chain of elseNode links below it; a
+// link that others still hold is only let go.
+void PushOwned(std::shared_ptr<SASTNode>& link, std::shared_ptr<SASTNode>& stack) {
+  if (!link) {
+    return;
   }
-  link.reset();
+  if (link.use_count() != 1) {
+    link.reset();
+    return;
+  }
+  std::shared_ptr<SASTNode> top = std::move(link);
+  SASTNode* tail = top.get();
+  while (tail->elseNode && tail->elseNode.use_count() == 1) {
+    tail = tail->elseNode.get();
+  }
+  tail->elseNode.reset();
+  tail->elseNode = std::move(stack);
+  stack = std::move(top);
 }
 
-void TakeLinks(SASTNode& node, std::vector<std::shared_ptr<SASTNode>>& release) {
-  TakeIfOwned(node.left, release);
-  TakeIfOwned(node.right, release);
-  TakeIfOwned(node.elseNode, release);
-  TakeIfOwned(node.condition, release);
-  TakeIfOwned(node.init, release);
-  TakeIfOwned(node.step, release);
+void PushLinks(SASTNode& node, std::shared_ptr<SASTNode>& stack) {
+  PushOwned(node.left, stack);
+  PushOwned(node.right, stack);
+  PushOwned(node.condition, stack);
+  PushOwned(node.init, stack);
+  PushOwned(node.step, stack);
+  PushOwned(node.elseNode, stack);
   for (auto& child : node.children) {
-    TakeIfOwned(child, release);
+    PushOwned(child, stack);
   }
   node.children.clear();
   for (auto& child : node.elseIfs) {
-    TakeIfOwned(child, release);
+    PushOwned(child, stack);
   }
   node.elseIfs.clear();
 }
@@ -93,16 +106,16 @@ SASTNode::SASTNode(const SASTNode& other) {
   }
 }
 
-// Every child that only this node owns is detached into a local list before
-// it is released, so each released node finds its own links already empty
-// and the release never nests.
+// Every node below that only this tree owns is moved onto the release stack
+// before it is released, so each released node finds its links already
+// empty and the release never nests. It allocates nothing and cannot throw.
 SASTNode::~SASTNode() {
-  std::vector<std::shared_ptr<SASTNode>> release;
-  TakeLinks(*this, release);
-  while (!release.empty()) {
-    std::shared_ptr<SASTNode> node = std::move(release.back());
-    release.pop_back();
-    TakeLinks(*node, release);
+  std::shared_ptr<SASTNode> stack;
+  PushLinks(*this, stack);
+  while (stack) {
+    std::shared_ptr<SASTNode> node = std::move(stack);
+    stack = std::move(node->elseNode);
+    PushLinks(*node, stack);
   }
 }
 

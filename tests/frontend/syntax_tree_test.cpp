@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "ParserTestSupport.h"
 #include "frontend/SyntaxTree.h"
@@ -39,6 +40,30 @@ std::shared_ptr<SASTNode> RichTree() {
   ifNode->isParenthesized = true;
   ifNode->text = "if";
   return ifNode;
+}
+
+// Nodes reachable through every link, counted without recursion.
+size_t CountReachable(const std::shared_ptr<SASTNode>& root) {
+  size_t count = 0;
+  std::vector<const SASTNode*> pending{root.get()};
+  while (!pending.empty()) {
+    const SASTNode* node = pending.back();
+    pending.pop_back();
+    if (node == nullptr) {
+      continue;
+    }
+    ++count;
+    for (const auto* link : {&node->left, &node->right, &node->condition, &node->init, &node->step, &node->elseNode}) {
+      pending.push_back(link->get());
+    }
+    for (const auto& child : node->children) {
+      pending.push_back(child.get());
+    }
+    for (const auto& child : node->elseIfs) {
+      pending.push_back(child.get());
+    }
+  }
+  return count;
 }
 
 TEST(SyntaxTreeTest, DefaultNode) {
@@ -92,25 +117,34 @@ TEST(SyntaxTreeTest, CopiedDirectiveIsNewButSharesItsArguments) {
   EXPECT_EQ(copy.preprocessor->args, source->preprocessor->args);
 }
 
-// A chain far deeper than the parser ever builds is copied and released on
-// a host-sized stack without recursion.
+// A chain far deeper than the parser ever builds, through every kind of
+// link, is copied and released on a host-sized stack without recursion.
 TEST(SyntaxTreeTest, DeepChainIsCopiedAndReleasedOnASmallStack) {
   RunOnStack(kHostStackBytes, [] {
-    auto root = Leaf(shaderengine::NODE_ADD, "");
-    SASTNode* tail = root.get();
+    auto root = Leaf(shaderengine::NODE_BLOCK, "");
+    std::shared_ptr<SASTNode> tail = root;
+    auto kept = Leaf(shaderengine::NODE_IDENTIFIER, "kept");
     for (int i = 0; i < 200000; ++i) {
-      tail->left = Leaf(i % 2 == 0 ? shaderengine::NODE_SUB : shaderengine::NODE_BLOCK, "");
-      tail->children.push_back(Leaf(shaderengine::NODE_NUMBER, "1"));
-      tail = tail->left.get();
+      auto next = Leaf(shaderengine::NODE_ADD, "");
+      switch (i % 6) {
+        case 0: tail->left = next; break;
+        case 1: tail->elseNode = next; break;
+        case 2: tail->children = {Leaf(shaderengine::NODE_NUMBER, "1"), next}; break;
+        case 3: tail->right = next; break;
+        case 4: tail->elseIfs = {next, kept}; break;
+        default: tail->condition = next; tail->elseNode = Leaf(shaderengine::NODE_ELSE, ""); break;
+      }
+      tail = next;
     }
+    tail.reset();
     auto copy = std::make_shared<SASTNode>(*root);
-    int depth = 0;
-    for (const SASTNode* node = copy.get(); node != nullptr; node = node->left.get()) {
-      ++depth;
-    }
-    EXPECT_EQ(depth, 200001);
+    EXPECT_GT(CountReachable(root), 200000u);
+    EXPECT_EQ(CountReachable(copy), CountReachable(root));
     root.reset();
     copy.reset();
+    // Shared with the released trees, and still whole.
+    EXPECT_EQ(kept.use_count(), 1);
+    EXPECT_EQ(kept->text, "kept");
   });
 }
 

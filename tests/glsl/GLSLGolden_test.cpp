@@ -16,7 +16,9 @@ TEST(GLSLGoldenTest, EveryInputMatchesItsGoldenFiles) {
   ASSERT_GE(inputs.size(), 7u);
   for (const SGoldenInput& input : inputs) {
     SCOPED_TRACE(input.label);
-    std::filesystem::create_directories(std::filesystem::path(input.goldenStem).parent_path());
+    if (lumotest::UpdatingGoldenFiles()) {
+      std::filesystem::create_directories(std::filesystem::path(input.goldenStem).parent_path());
+    }
     const SGeneration core = GenerateInput(input, false);
     const SGeneration webGL1 = GenerateInput(input, true);
     EXPECT_TRUE(core.succeeded) << ::testing::PrintToString(core.messages);
