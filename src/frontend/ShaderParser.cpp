@@ -16,6 +16,20 @@ const char* const kSourceTooLarge = "Source is too large.\n";
 
 std::string UnexpectedTokenMessage(const SToken& token) { return "Unexpected token: " + token.text + "\n"; }
 
+// True when the token after the cursor, line feeds passed over, is an
+// identifier.
+bool NextIsIdentifier(const CTokenStorage& tokens) {
+  const SToken* next = tokens.NextTokenPointer();
+  return next != nullptr && next->type == TOKEN_IDENTIFIER;
+}
+
+// token.text == text. Most tokens differ from the text in their first
+// character, which is looked at before anything is compared in full (an
+// empty text's first character is its terminating NUL).
+bool HasText(const SToken& token, const char* text) {
+  return token.text[0] == text[0] && token.text.compare(text) == 0;
+}
+
 }  // namespace
 
 CShaderParser::CShaderParser(const std::shared_ptr<CTokenStorage>& tokens,
@@ -91,23 +105,24 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 
 // The end: the last token has been consumed (the storage's cursor then
 // stands past the list), or only line feeds are left (the cursor then parks
-// on the last of them). Nothing can be matched there; the located report
-// still names the last token consumed.
+// on the last of them). Either way the current token is the no-token value,
+// so a source reads the same with and without a final line feed; the located
+// report still names the last token consumed.
 bool CShaderParser::IsAtEnd() const { return Current().type == TOKEN_NONE; }
 
-// The token at the cursor, or the no-token value at the end. The storage
-// hands out copies, so the copy is kept until the cursor moves; nobody but
-// the parser moves it during a parse.
+// The token at the cursor, or the no-token value at the end. The token list
+// does not change while it is parsed, so the token is looked up again only
+// when the cursor has moved; nobody but the parser moves it.
 const SToken& CShaderParser::Current() const {
   const int32 index = tokens->GetIndex();
-  if (index != currentIndex) {
+  if (index != currentIndex || currentToken == nullptr) {
+    static const SToken kNoToken;
     currentIndex = index;
-    currentToken = tokens->GetToken();
-    if (currentToken.type == TOKEN_NEWLINE) {
-      currentToken = SToken();
-    }
+    const SToken* token = tokens->TokenAt(index);
+    currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &kNoToken : token;
+    ClassifyCurrentOperator();
   }
-  return currentToken;
+  return *currentToken;
 }
 
 void CShaderParser::Consume() {
@@ -121,7 +136,7 @@ void CShaderParser::Consume() {
 
 bool CShaderParser::Accept(const char* text) {
   const SToken& token = Current();
-  if (token.type == TOKEN_NONE || token.text != text) {
+  if (token.type == TOKEN_NONE || !HasText(token, text)) {
     return false;
   }
   tokens->Next();
@@ -132,7 +147,7 @@ bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
 
 bool CShaderParser::Peek(const char* text) {
   const SToken& token = Current();
-  return token.type != TOKEN_NONE && token.text == text;
+  return token.type != TOKEN_NONE && HasText(token, text);
 }
 
 bool CShaderParser::Expect(const char* text) {
@@ -140,7 +155,7 @@ bool CShaderParser::Expect(const char* text) {
   if (token.type == TOKEN_NONE) {
     return AddError(kUnexpectedEnd);
   }
-  if (token.text != text) {
+  if (!HasText(token, text)) {
     return AddError(UnexpectedTokenMessage(token));
   }
   tokens->Next();
@@ -195,7 +210,7 @@ std::string CShaderParser::TryReadTypeName() {
     return std::string();
   }
   const bool isTableType = param->GetTypeTable().count(token.text) != 0;
-  const bool isStructType = token.type == TOKEN_IDENTIFIER && tokens->GetNextToken().type == TOKEN_IDENTIFIER;
+  const bool isStructType = token.type == TOKEN_IDENTIFIER && NextIsIdentifier(*tokens);
   if (!isTableType && !isStructType) {
     return std::string();
   }
@@ -239,7 +254,7 @@ bool CShaderParser::IsDeclarationStart() const {
   if (param->GetTypeTable().count(token.text) != 0) {
     return true;
   }
-  return token.type == TOKEN_IDENTIFIER && tokens->GetNextToken().type == TOKEN_IDENTIFIER;
+  return token.type == TOKEN_IDENTIFIER && NextIsIdentifier(*tokens);
 }
 
 // ---------------------------------------------------------------------------

@@ -67,6 +67,7 @@ class CShaderParser {
 
   // Limits.
   bool CheckNodeBudget();
+  void ClassifyCurrentOperator() const;
   bool Measured(int32 height);
 
   // End of the token list and the current token.
@@ -183,9 +184,13 @@ class CShaderParser {
   std::size_t nodeCount = 0;
   // The height of the tree that the last successful reader handed out.
   int32 lastHeight = 0;
-  // The token at the cursor as Current() last read it.
+  // The token at the cursor as Current() last read it (the no-token value
+  // at the end), and what it is as an operator, worked out once per token.
   mutable int32 currentIndex = -1;
-  mutable SToken currentToken;
+  mutable const SToken* currentToken = nullptr;
+  mutable int32 currentBinaryLevel = 0;
+  mutable int32 currentBinaryType = NODE_NONE;
+  mutable int32 currentPrefixType = NODE_NONE;
 };
 
 }  // namespace shaderengine

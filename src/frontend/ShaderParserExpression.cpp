@@ -42,6 +42,16 @@ const SBinaryOperator kBinaryOperators[] = {
     {LEVEL_MULTIPLICATIVE, "/", NODE_DIV},
 };
 
+// The first characters of the binary and prefix operators.
+bool IsOperatorCharacter(char c) {
+  switch (c) {
+    case '=': case '+': case '-': case '*': case '/': case '&': case '|': case '!': case '<': case '>':
+      return true;
+    default:
+      return false;
+  }
+}
+
 // The kinds whose text the writers compose from operands and an operator;
 // a macro that inserts one of them marks it parenthesised so that the
 // writers keep the grouping of the tree.
@@ -110,39 +120,55 @@ int32 TreeHeight(const SASTNode& root) {
 
 }  // namespace
 
+// What the current token is as a binary and as a prefix operator, worked
+// out once when the cursor reaches it, so that each precedence level asks
+// with one comparison.
+void CShaderParser::ClassifyCurrentOperator() const {
+  currentBinaryLevel = 0;
+  currentBinaryType = NODE_NONE;
+  currentPrefixType = NODE_NONE;
+  const std::string& text = currentToken->text;
+  if (text.empty() || text.size() > 2 || !IsOperatorCharacter(text[0])) {
+    return;
+  }
+  for (const SBinaryOperator& entry : kBinaryOperators) {
+    if (text[0] == entry.text[0] && text.compare(entry.text) == 0) {
+      currentBinaryLevel = entry.level;
+      currentBinaryType = entry.type;
+      break;
+    }
+  }
+  if (text == "+") {
+    currentPrefixType = NODE_ADD;
+  } else if (text == "-") {
+    currentPrefixType = NODE_SUB;
+  } else if (text == "++") {
+    currentPrefixType = NODE_PRE_INC;
+  } else if (text == "--") {
+    currentPrefixType = NODE_PRE_DEC;
+  }
+}
+
 // The node type of the level's operator at the cursor, consumed; NODE_NONE
 // when the token is none of them.
 int32 CShaderParser::AcceptBinaryOperator(int32 level) {
-  const SToken& token = Current();
-  if (token.text.empty() || token.text.size() > 2) {
+  Current();
+  if (currentBinaryLevel != level) {
     return NODE_NONE;
   }
-  for (const SBinaryOperator& entry : kBinaryOperators) {
-    if (entry.level == level && token.text == entry.text) {
-      Consume();
-      return entry.type;
-    }
-  }
-  return NODE_NONE;
+  const int32 type = currentBinaryType;
+  Consume();
+  return type;
 }
 
 // The same for a prefix operator; "+" gives NODE_ADD, which stands for no
 // node at all.
 int32 CShaderParser::AcceptPrefixOperator() {
-  const SToken& token = Current();
-  int32 type = NODE_NONE;
-  if (token.text == "+") {
-    type = NODE_ADD;
-  } else if (token.text == "-") {
-    type = NODE_SUB;
-  } else if (token.text == "++") {
-    type = NODE_PRE_INC;
-  } else if (token.text == "--") {
-    type = NODE_PRE_DEC;
-  } else {
-    return NODE_NONE;
+  Current();
+  const int32 type = currentPrefixType;
+  if (type != NODE_NONE) {
+    Consume();
   }
-  Consume();
   return type;
 }
 

@@ -201,10 +201,7 @@ bool CShaderParser::ReadShaderPass(const std::shared_ptr<SAstLUMODescriptor>& lu
       }
     } else {
       // The located report names the line of the unknown word, so it is
-      // consumed first; a pass cut off by the end of the source says so.
-      if (IsAtEnd()) {
-        AddError("Unexpected end of file.\n");
-      }
+      // consumed first.
       Consume();
       return ReportParseError("Unkown Shader Group.\n");
     }

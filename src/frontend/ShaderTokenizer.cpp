@@ -28,15 +28,51 @@ constexpr SWord kKeywords[] = {
     Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
 };
 
-constexpr SWord kTwoCharacterOperators[] = {
-    Word("=="), Word("!="), Word("&&"), Word("||"), Word("<="), Word(">="),
-    Word("++"), Word("--"), Word("+="), Word("-="), Word("*="), Word("/="),
-};
+// The two-character operators "==", "!=", "&&", "||", "<=", ">=", "++",
+// "--", "+=", "-=", "*=" and "/=": no two of them share both characters'
+// positions in a way that lets more than one fit, so their order does not
+// matter.
+bool IsTwoCharacterOperator(char first, char second) {
+  switch (first) {
+    case '=':
+    case '!':
+    case '<':
+    case '>':
+    case '*':
+    case '/':
+      return second == '=';
+    case '&':
+      return second == '&';
+    case '|':
+      return second == '|';
+    case '+':
+      return second == '+' || second == '=';
+    case '-':
+      return second == '-' || second == '=';
+    default:
+      return false;
+  }
+}
 
-constexpr char kOneCharacterSymbols[] = "+-*/();={},[].<>#:";
-
+// The one-character symbols: the characters of "+-*/();={},[].<>#:".
 bool IsOneCharacterSymbol(char c) {
-  return c != '\0' && std::memchr(kOneCharacterSymbols, c, sizeof(kOneCharacterSymbols) - 1) != nullptr;
+  switch (c) {
+    case '+': case '-': case '*': case '/': case '(': case ')': case ';': case '=': case '{':
+    case '}': case ',': case '[': case ']': case '.': case '<': case '>': case '#': case ':':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// length bytes at text equal those of word.
+bool SameText(const char* text, const char* word, size_t length) {
+  for (size_t i = 0; i < length; ++i) {
+    if (text[i] != word[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace
@@ -101,7 +137,11 @@ bool CShaderTokenizer::AnalyzeTokens() {
 bool CShaderTokenizer::SkipSpacesAndComments() {
   const char c = *cursor;
   if (c == '\t' || c == '\r' || c == ' ') {
-    ++cursor;
+    // A run of blanks at once; each gives no token.
+    const char* end = storage->GetEnd();
+    do {
+      ++cursor;
+    } while (cursor < end && (*cursor == '\t' || *cursor == '\r' || *cursor == ' '));
     return true;
   }
   if (c == '\n') {
@@ -154,7 +194,7 @@ bool CShaderTokenizer::ReadKeywordOrSymbol() {
     }
     const size_t run = static_cast<size_t>(runEnd - cursor);
     auto fits = [this, run](const char* word, size_t length) {
-      return length == run && Match(word, length);
+      return length == run && SameText(cursor, word, length);
     };
     if (cursor > storage->GetBegin() && cursor[-1] == '#') {
       for (const SWord& word : kDirectiveWords) {
@@ -175,10 +215,8 @@ bool CShaderTokenizer::ReadKeywordOrSymbol() {
     }
     return false;
   }
-  for (const SWord& word : kTwoCharacterOperators) {
-    if (Match(word.text, word.length)) {
-      return take(TOKEN_KEYWORD, word.length);
-    }
+  if (storage->GetEnd() - cursor >= 2 && IsTwoCharacterOperator(cursor[0], cursor[1])) {
+    return take(TOKEN_KEYWORD, 2);
   }
   if (IsOneCharacterSymbol(*cursor)) {
     return take(TOKEN_KEYWORD, 1);

@@ -14,10 +14,11 @@ std::int32_t CountOf(const std::vector<SToken>& tokens) {
   return static_cast<std::int32_t>(std::min(tokens.size(), kMax));
 }
 
-// Shader text holds about one token per four to eight bytes; reserving for
-// the lower density up front saves most of the list's regrowth. The cap keeps
+// Shader text holds about one token per four to eight bytes, line feeds
+// included; reserving for the higher density up front saves the list's
+// regrowth. The cap keeps
 // a huge source of comments only from reserving memory it never uses.
-constexpr size_t kBytesPerReservedToken = 8;
+constexpr size_t kBytesPerReservedToken = 4;
 constexpr size_t kMaxReservedTokens = size_t{1} << 20;
 
 }  // namespace
@@ -57,16 +58,28 @@ SToken CTokenStorage::GetToken() const {
 }
 
 SToken CTokenStorage::GetNextToken() const {
+  const SToken* next = NextTokenPointer();
+  return next == nullptr ? SToken() : *next;
+}
+
+const SToken* CTokenStorage::TokenAt(std::int32_t at) const {
+  if (at < 0 || at >= CountOf(tokens)) {
+    return nullptr;
+  }
+  return &tokens[static_cast<size_t>(at)];
+}
+
+const SToken* CTokenStorage::NextTokenPointer() const {
   const std::int32_t count = CountOf(tokens);
   if (index < 0 || index >= count - 1) {
-    return SToken();
+    return nullptr;
   }
   for (std::int32_t j = index + 1; j < count; ++j) {
     if (tokens[static_cast<size_t>(j)].type != TOKEN_NEWLINE) {
-      return tokens[static_cast<size_t>(j)];
+      return &tokens[static_cast<size_t>(j)];
     }
   }
-  return tokens.back();
+  return &tokens.back();
 }
 
 SToken CTokenStorage::GetPrevToken() const {

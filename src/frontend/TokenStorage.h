@@ -49,6 +49,11 @@ class CTokenStorage {
   SToken GetToken() const;
   SToken GetNextToken() const;
   SToken GetPrevToken() const;
+  // The tokens themselves, for a reader that only looks: the token at an
+  // index (null outside the list), and the token GetNextToken() would give
+  // (null where it gives the no-token value). Valid while no token is added.
+  const SToken* TokenAt(std::int32_t at) const;
+  const SToken* NextTokenPointer() const;
   bool Next();
   void SkipLeadingNewlines();
   bool GetErrorLocation(std::string& line, std::int32_t& lineNumber) const;
