@@ -219,7 +219,7 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   size_t total = 0;
   for (const std::string* section : sections) total += section->size();
   if (total > maxTextBytes - std::min(maxTextBytes, runTextBytes)) {
-    return AddError("Generated GLSL text exceeds the limit of 64 MiB.\n");
+    return AddError(kGLSLTextTooLarge);
   }
   stage->code.reserve(total);
   for (const std::string* section : sections) stage->code += *section;

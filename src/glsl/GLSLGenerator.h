@@ -28,6 +28,9 @@ using GLSLPrecisionTable = std::map<uint32, std::string>;
 
 // Generated text of one Generate run beyond this many bytes fails.
 inline constexpr size_t kMaxGLSLTextBytes = size_t{64} * 1024 * 1024;
+// Worded like the ShaderLab back end's limit message.
+inline constexpr const char* kGLSLTextTooLarge =
+    "Generated GLSL text is too large: it would exceed 64 MiB.\n";
 // Syntax trees nested deeper than this are refused by the node writer; the
 // front end builds none deeper than 1024 levels.
 inline constexpr int kMaxGLSLNodeDepth = 1100;

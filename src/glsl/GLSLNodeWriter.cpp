@@ -84,7 +84,7 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
 }
 
 bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
-  return AddError(tooDeep ? "Nesting is too deep.\n" : "Generated GLSL text exceeds the limit of 64 MiB.\n");
+  return AddError(tooDeep ? "Nesting is too deep.\n" : kGLSLTextTooLarge);
 }
 
 // The recursive path keeps its frames small (no string temporaries here),

@@ -100,10 +100,20 @@ bool CGLSLGenerator::WriteFunction(std::string& out, const SFunction& function,
   out += " " + function.name + "(";
   const SNodeContext parameters{context.shaderType, context.stageUniforms, context.precisions,
                                 nullptr, context.state};
-  if (!WriteChildren(out, function.params, ", ", parameters, 0)) {
+  // The stage's entry takes no parameters in GLSL; like the ShaderLab back
+  // end, the parameters of main are not written.
+  if (function.name != "main" && !WriteChildren(out, function.params, ", ", parameters, 0)) {
     return false;
   }
   out += ")";
+  // GLSL takes only a compound statement as a function body: a body of one
+  // plain statement is written as a block that holds it.
+  if (function.body != nullptr && function.body->type != NODE_BLOCK) {
+    SASTNode block;
+    block.type = NODE_BLOCK;
+    block.children.push_back(function.body);
+    return WriteNode(out, &block, 0, context, 0);
+  }
   return WriteNode(out, function.body.get(), 0, context, 0);
 }
 

@@ -254,7 +254,7 @@ TEST(GLSLFrameTest, TextBeyondTheLimitFails) {
   justTooSmall.SetTextLimitForTesting(runBytes - 1);
   EXPECT_FALSE(justTooSmall.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
   EXPECT_EQ(justTooSmall.GetCompileStatus()->messages,
-            (std::vector<std::string>{"Generated GLSL text exceeds the limit of 64 MiB.\n"}));
+            (std::vector<std::string>{"Generated GLSL text is too large: it would exceed 64 MiB.\n"}));
   EXPECT_TRUE(justTooSmall.GetCustomShaderDescriptor()->passes.empty());
 
   CGLSLGenerator exact(&graph);
@@ -266,7 +266,7 @@ TEST(GLSLFrameTest, TextBeyondTheLimitFails) {
   tiny.SetTextLimitForTesting(100);
   EXPECT_FALSE(tiny.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
   EXPECT_EQ(tiny.GetCompileStatus()->messages,
-            (std::vector<std::string>{"Generated GLSL text exceeds the limit of 64 MiB.\n",
+            (std::vector<std::string>{"Generated GLSL text is too large: it would exceed 64 MiB.\n",
                                       "Failed to generate Program code.\n"}));
   EXPECT_EQ(tiny.GetIndentLevel(), 0);
 }

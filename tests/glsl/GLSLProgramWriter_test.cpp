@@ -155,6 +155,23 @@ TEST(GLSLProgramWriterTest, MacroExpansionKeepsTheMeaningOfTheTree) {
   EXPECT_EQ(written.text, "float f(float x){\n\treturn ((x + 1.0) * (x + 1.0)) + (1.0 + 2.0) * x;\n}\n");
 }
 
+// GLSL takes only a compound statement as a function body: a body of one
+// plain statement is written as a block that holds it.
+TEST(GLSLProgramWriterTest, OneStatementBodyIsWrittenAsABlock) {
+  ProgramWriter writer;
+  const SWritten written = writer.Write(Fragment("float halve(float x)\n  return x * 0.5;"));
+  ASSERT_TRUE(written.succeeded) << ::testing::PrintToString(written.messages);
+  EXPECT_EQ(written.text, "float halve(float x){\n\treturn x * 0.5;\n}\n");
+}
+
+// GLSL's main takes no parameters; those of the source are not written.
+TEST(GLSLProgramWriterTest, MainParametersAreNotWritten) {
+  ProgramWriter writer;
+  const SWritten written = writer.Write(Fragment("void main(vec2 ignored, float more) { }"));
+  ASSERT_TRUE(written.succeeded) << ::testing::PrintToString(written.messages);
+  EXPECT_EQ(written.text, "void main(){\n}\n");
+}
+
 TEST(GLSLProgramWriterTest, DirectiveLinesKeepEveryArgument) {
   ProgramWriter writer;
   const SWritten written = writer.Write(Fragment(
