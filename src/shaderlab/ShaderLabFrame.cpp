@@ -1,6 +1,8 @@
 // The outer frame of the ShaderLab text: Properties (a toggle per variant,
 // a property per uniform), SubShader with its tags and level of detail, one
 // Pass per LUMO pass with its render states, and the shadow-caster UsePass.
+#include <charconv>
+#include <system_error>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -25,6 +27,20 @@ std::string CullLine(uint32 cullMode) {
     case ZOR_CULL_FRONT: return "Cull Front";
     default: return "Cull Back";
   }
+}
+
+// A float with six decimals, as printf "%f" writes it in the C locale
+// (0.5 gives 0.500000), whatever locale the host has set: a decimal comma
+// would make the property unreadable.
+std::string FormatPropertyFloat(float value) {
+  char buffer[64];
+  const auto [end, error] =
+      std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
+                    std::chars_format::fixed, 6);
+  if (error != std::errc()) {
+    return std::string();
+  }
+  return std::string(buffer, end);
 }
 
 std::string DepthFuncWord(uint32 depthFunc) {
@@ -112,7 +128,7 @@ std::string CShaderLabGenerator::GetPropertyDefaultValue(
   auto floatAt = [&value](std::size_t index) {
     float f = 0.0f;
     std::memcpy(&f, value->data.data() + index * 4, sizeof f);
-    return std::to_string(f);
+    return FormatPropertyFloat(f);
   };
   if (value->type == static_cast<int32>(TYPE_FLOAT)) {
     return count == 1 ? floatAt(0) : std::string("0.0");

@@ -97,7 +97,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   static bool AddOutputPrefix(bool isMain, std::string& name, const SShaderIO* io);
   bool IsMatrixVariable(const std::string& text, const SASTNode* node,
                         const SShaderLabVariableTable* variables) const;
-  static bool IsMatrixArrayVariable(const std::string& text, const SShaderLabVariableTable* variables);
+  bool IsMatrixArrayVariable(const std::string& text, const SShaderLabVariableTable* variables) const;
   static uint32 GetMatrixDimension(const std::string& text, const SShaderLabVariableTable* variables);
 
  protected:
@@ -137,6 +137,12 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // Programs (ShaderLabProgramWriter.cpp).
   bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
+  void RegisterGlobal(const SASTNode& declaration);
+  // The variable entry of a name inside a function: the function's own
+  // table first, then the globals of the CGPROGRAM block; null when neither
+  // has it (and always outside functions, which have no table).
+  const SShaderLabVariableTable::SEntry* FindVariable(const std::string& text,
+                                                      const SShaderLabVariableTable* variables) const;
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -189,6 +195,10 @@ class CShaderLabGenerator : public CShaderGenerator {
   // uniforms by (name, type) (declared once).
   std::set<std::string> writtenLibraries;
   std::set<std::pair<std::string, int32>> declaredUniforms;
+  // The global variables the programs of the current CGPROGRAM block have
+  // declared (libraries and stage programs share the block), by name, with
+  // their Cg type: a global matrix is a matrix in every function after it.
+  std::map<std::string, SShaderLabVariableTable::SEntry> blockGlobals;
 };
 
 }  // namespace shaderengine

@@ -72,6 +72,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   mapper.ClearUserFunctions();
   writtenLibraries.clear();
   declaredUniforms.clear();
+  blockGlobals.clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {

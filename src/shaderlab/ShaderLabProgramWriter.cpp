@@ -76,7 +76,37 @@ bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
   }
   const std::string& indent = writer.GetIndent();
   const std::string_view body = std::string_view(text).substr(std::min(indent.size(), text.size()));
-  return Emit(out, {indent, "static ", body});
+  if (!Emit(out, {indent, "static ", body})) {
+    return false;
+  }
+  RegisterGlobal(*statement->left);
+  return true;
+}
+
+void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
+  // type name, type name[size], either with an initialiser.
+  const SASTNode* node = &declaration;
+  if (node->type == NODE_ASSIGN) {
+    node = node->left.get();
+  }
+  bool isArray = false;
+  if (node && node->type == NODE_ARR_DECL) {
+    isArray = true;
+    node = node->left.get();
+  }
+  if (!node || node->type != NODE_VAR_DECL || !node->left || node->left->type != NODE_TYPE ||
+      !node->right || node->right->type != NODE_IDENTIFIER) {
+    return;
+  }
+  // A built-in uniform's name is written as its Unity name; it is no
+  // variable of the program.
+  const std::string& name = node->right->text;
+  if (builtinUniformIndex.count(name) != 0) {
+    return;
+  }
+  const uint32 type = GetCommonCompileParam()->GetTypeId(node->left->text);
+  const std::string cgType = type == TYPE_UNKNOWN ? node->left->text : GetCgTypeName(type);
+  blockGlobals.emplace(name, SShaderLabVariableTable::SEntry(cgType, isArray));
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -159,6 +189,15 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
   SShaderLabNodeFlags flags;
+  // Cg takes only a compound statement as a function body: a body of one
+  // plain statement is written as a block that holds it.
+  if (function.body != nullptr && function.body->type != NODE_BLOCK) {
+    SASTNode block;
+    block.type = NODE_BLOCK;
+    block.children.push_back(function.body);
+    return GenerateNode(out, bodyContext, &block, 0, nullptr, &flags,
+                        isMain ? &blendAttributes : nullptr);
+  }
   return GenerateNode(out, bodyContext, function.body.get(), 0, nullptr, &flags,
                       isMain ? &blendAttributes : nullptr);
 }

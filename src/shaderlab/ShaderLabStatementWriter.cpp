@@ -295,20 +295,27 @@ bool CShaderLabGenerator::IsMatrixVariable(const std::string& text, const SASTNo
       return true;
     }
   }
-  if (!variables) {
-    return false;
-  }
-  const SShaderLabVariableTable::SEntry* entry = variables->Find(text);
+  const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
   return entry && !std::get<1>(*entry) && IsMatrixCgType(std::get<0>(*entry));
 }
 
 bool CShaderLabGenerator::IsMatrixArrayVariable(const std::string& text,
-                                                const SShaderLabVariableTable* variables) {
-  if (!variables) {
-    return false;
-  }
-  const SShaderLabVariableTable::SEntry* entry = variables->Find(text);
+                                                const SShaderLabVariableTable* variables) const {
+  const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
   return entry && std::get<1>(*entry) && IsMatrixCgType(std::get<0>(*entry));
+}
+
+const SShaderLabVariableTable::SEntry* CShaderLabGenerator::FindVariable(
+    const std::string& text, const SShaderLabVariableTable* variables) const {
+  if (!variables) {
+    return nullptr;
+  }
+  // A parameter or local of the same name hides the global.
+  if (const SShaderLabVariableTable::SEntry* entry = variables->Find(text)) {
+    return entry;
+  }
+  const auto global = blockGlobals.find(text);
+  return global == blockGlobals.end() ? nullptr : &global->second;
 }
 
 uint32 CShaderLabGenerator::GetMatrixDimension(const std::string& text,

@@ -46,6 +46,34 @@ TEST(ShaderLabExpressions, UserFunctionReturningMatrixIsMatrix) {
              "mat4 twice(mat4 p) { return p * 2.0; }\nfloat scale(float s) { return s; }\n");
 }
 
+// A program's global matrices (static in the Cg text) are matrices in its
+// functions too, unless a parameter or local of the same name hides them;
+// so are those of an included library, which shares the CGPROGRAM block.
+TEST(ShaderLabExpressions, GlobalMatricesAreMatrices) {
+  ExpectRows({{"v = g * v;", {"v = mul(g, v);"}},
+              {"v = g[1];", {"v = transpose(g)[1];"}},
+              {"g[1] = v;", {"g = zorUpdateMatrix(g, 1, v);"}},
+              {"v = ga[1] * v;", {"v = mul(ga[1], v);"}},
+              {"v = f * v;", {"v = f * v;"}}},
+             "mat4 g = mat4(1.0);\nmat3 ga[2];\nvec4 f = vec4(1.0);\n");
+
+  lumotest::SPassText pass;
+  pass.vertexProgram =
+      "#include \"User/Space\"\nfloat hide(vec4 v) { vec4 toWorld = v; return (toWorld * 2.0).x; }\n"
+      "float hideParam(vec4 toWorld) { return (toWorld * 3.0).x; }\n"
+      "void main()\n{\n\tpos = toWorld * vec4(position, 1.0);\n}\n";
+  const std::string library =
+      "#version 1\nlumolib \"User/Space\"\n{\n\tmat4 toWorld = mat4(1.0);\n}\n";
+  const lumotest::SShaderLabRun run =
+      lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}), {{"space", library}});
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_NE(run.text.find("\t\t\t\tZorOutput.pos = mul(toWorld, float4(ZorInput.position, 1.0));\n"),
+            std::string::npos)
+      << run.text;
+  EXPECT_NE(run.text.find("\t\t\t\treturn (toWorld * 2.0).x;\n"), std::string::npos) << run.text;
+  EXPECT_NE(run.text.find("\t\t\t\treturn (toWorld * 3.0).x;\n"), std::string::npos) << run.text;
+}
+
 TEST(ShaderLabExpressions, MatrixColumnsAndElements) {
   ExpectRows({
       {"m[1] = v;", {"m = zorUpdateMatrix(m, 1, v);"}},

@@ -100,7 +100,11 @@ TEST(ShaderLabPrograms, FunctionHeaders) {
   EXPECT_NE(run.text.find("\t\t\tR make()\t\t\t{\n\t\t\t\treturn R(float3(1.0, 1.0, 1.0));\n"),
             std::string::npos);
   EXPECT_NE(run.text.find("\t\t\tfloat3 add(float3 a, float3 b)\t\t\t{\n"), std::string::npos);
-  EXPECT_NE(run.text.find("\t\t\tfloat halve(float h)\t\t\treturn h * 0.5;\n"), std::string::npos);
+  // A body of one plain statement is written as a block: Cg takes no other
+  // function body.
+  EXPECT_NE(run.text.find("\t\t\tfloat halve(float h)\t\t\t{\n\t\t\t\treturn h * 0.5;\n\t\t\t}\n"),
+            std::string::npos)
+      << run.text;
 }
 
 TEST(ShaderLabPrograms, MainParametersAreDroppedAndLibraryMainHasNoPrologue) {
@@ -114,6 +118,22 @@ TEST(ShaderLabPrograms, MainParametersAreDroppedAndLibraryMainHasNoPrologue) {
   // No ZorOutput record and no prefix: a library has no stage inputs or outputs.
   EXPECT_NE(run.text.find("\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n\t\t\t\tcolor = float4(1.0, 1.0, "
                           "1.0, 1.0);\n\t\t\t}\n"),
+            std::string::npos)
+      << run.text;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShaderLabPrograms, EntryBodyOfOneStatementGetsItsPrologueAndEpilogue) {
+  lumotest::SPassText pass;
+  pass.fragmentProgram = "void main()\n\tcolor = vec4(0.5);\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_NE(run.text.find("\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n\t\t\t\tf2s ZorOutput;\n"
+                          "\t\t\t\tZorOutput.color = float4(0.5, 0.5, 0.5, 0.5);\n"
+                          "\t\t\t\treturn ZorOutput;\n\t\t\t}\n"),
             std::string::npos)
       << run.text;
 }

@@ -99,7 +99,9 @@ Shader "Statement/Forms"
 			float shade(float3 n, Light l)			{
 				return max(dot(n,  - l.direction), 0.0);
 			}
-			float halve(float x)			return x * 0.5;
+			float halve(float x)			{
+				return x * 0.5;
+			}
 			float3 directional(float3 n)			{
 				float4 dir = (-1.0) * _WorldSpaceLightPos0;
 				return ((-1.0) * _WorldSpaceLightPos0).xyz * dot(n, dir.xyz) + _LightColor0.rgb / ((-1.0) * _WorldSpaceLightPos0).w;
