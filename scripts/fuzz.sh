@@ -39,7 +39,7 @@ if [ ${#need[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
 fi
 
-build=build/fuzz
+build=${LUMO_FUZZ_BUILD_DIR:-build/fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMO_BUILD_FUZZERS=ON -DLUMO_SANITIZE=address,undefined \
   -DBUILD_TESTING=OFF -DLUMO_BUILD_BENCHMARKS=OFF >/dev/null

@@ -3,9 +3,11 @@
 // inputs, engine uniforms and the named constants of render parameters.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -127,39 +129,67 @@ class CCommonCompileParam {
 
   bool FindShaderPassType(uint32& passType, const std::string& name) const;
 
-  const std::map<std::string, uint32>& GetShaderTypeTable() const { return shaderTypeTable; }
+  const std::map<std::string, uint32>& GetShaderTypeTable() const {
+    Need(GROUP_PASSES);
+    return shaderTypeTable;
+  }
   uint32 GetShaderType(const std::string& word) const;
   std::string GetShaderTypeName(uint32 shaderType) const;
 
-  const std::map<std::string, std::tuple<uint32, size_t>>& GetTypeTable() const { return typeTable; }
+  const std::map<std::string, std::tuple<uint32, size_t>>& GetTypeTable() const {
+    Need(GROUP_TYPES);
+    return typeTable;
+  }
   uint32 GetTypeId(const std::string& typeWord) const;
   std::string GetTypeName(uint32 type) const;
   size_t GetTypeSize(uint32 type) const;
 
-  const std::map<std::string, uint32>& GetSemanticTable() const { return semanticTable; }
+  const std::map<std::string, uint32>& GetSemanticTable() const {
+    Need(GROUP_SEMANTICS);
+    return semanticTable;
+  }
   uint32 GetSemantic(const std::string& keyword) const;
   std::string GetSemanticName(uint32 semantic) const;
   bool FindSemanticInfo(uint32 semantic, SSemanticInfo& info) const;
   std::string GetSemanticAttributeName(uint32 semantic) const;
-  const std::map<int32, SSemanticInfo>& GetSemanticInfoTable() const { return semanticInfoTable; }
+  const std::map<int32, SSemanticInfo>& GetSemanticInfoTable() const {
+    Need(GROUP_SEMANTICS);
+    return semanticInfoTable;
+  }
 
-  const std::vector<SBuiltinUniform>& GetBuiltinUniforms() const { return builtinUniforms; }
+  const std::vector<SBuiltinUniform>& GetBuiltinUniforms() const {
+    Need(GROUP_UNIFORMS);
+    return builtinUniforms;
+  }
   bool FindBuiltinUniformType(const std::string& name, uint32& type) const;
 
   bool FindIntConstant(const std::string& name, uint32& value) const;
   bool FindFloatConstant(const std::string& name, float& value) const;
 
  private:
-  void InitializeTables();
+  // Every instance has tables of its own, built from the written tables in
+  // groups: each group on the first call that reads it. Most instances read
+  // only some groups (a library's compiler only the type words), and
+  // building the maps is most of what making an instance costs. An instance
+  // may be read from several threads at once.
+  enum ETableGroup : int { GROUP_PASSES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_CONSTANTS, GROUP_COUNT };
+  void Need(ETableGroup group) const {
+    if (!built[group].load(std::memory_order_acquire)) {
+      Build(group);
+    }
+  }
+  void Build(ETableGroup group) const;
 
-  std::map<std::string, uint32> shaderPassTable;
-  std::map<std::string, uint32> shaderTypeTable;
-  std::map<std::string, std::tuple<uint32, size_t>> typeTable;
-  std::map<std::string, uint32> semanticTable;
-  std::map<int32, SSemanticInfo> semanticInfoTable;
-  std::vector<SBuiltinUniform> builtinUniforms;
-  std::map<std::string, uint32> intConstantTable;
-  std::map<std::string, float> floatConstantTable;
+  mutable std::atomic<bool> built[GROUP_COUNT] = {};
+  mutable std::mutex buildMutex;
+  mutable std::map<std::string, uint32> shaderPassTable;
+  mutable std::map<std::string, uint32> shaderTypeTable;
+  mutable std::map<std::string, std::tuple<uint32, size_t>> typeTable;
+  mutable std::map<std::string, uint32> semanticTable;
+  mutable std::map<int32, SSemanticInfo> semanticInfoTable;
+  mutable std::vector<SBuiltinUniform> builtinUniforms;
+  mutable std::map<std::string, uint32> intConstantTable;
+  mutable std::map<std::string, float> floatConstantTable;
 };
 
 }  // namespace shaderengine

@@ -35,9 +35,10 @@ bool HasText(const SToken& token, const char* text) {
 CShaderParser::CShaderParser(const std::shared_ptr<CTokenStorage>& tokens,
                              const std::shared_ptr<SCompileStatus>& status,
                              const std::shared_ptr<CCommonCompileParam>& param, const std::string& fileName)
-    : status(status), param(param), fileName(fileName), tokens(tokens) {}
+    : status(status), param(param), fileName(fileName), tokens(tokens), arena(CNodeArena::Create()) {}
 
-CShaderParser::~CShaderParser() = default;
+// The nodes made keep the arena for as long as they live.
+CShaderParser::~CShaderParser() { arena->Release(); }
 
 bool CShaderParser::Parse(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
                           const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib) {
@@ -111,17 +112,14 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 bool CShaderParser::IsAtEnd() const { return Current().type == TOKEN_NONE; }
 
 // The token at the cursor, or the no-token value at the end. The token list
-// does not change while it is parsed, so the token is looked up again only
-// when the cursor has moved; nobody but the parser moves it.
-const SToken& CShaderParser::Current() const {
-  const int32 index = tokens->GetIndex();
-  if (index != currentIndex || currentToken == nullptr) {
-    static const SToken kNoToken;
-    currentIndex = index;
-    const SToken* token = tokens->TokenAt(index);
-    currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &kNoToken : token;
-    ClassifyCurrentOperator();
-  }
+// does not change while it is parsed, so Current() looks the token up again
+// only when the cursor has moved; nobody but the parser moves it.
+const SToken& CShaderParser::LookUpCurrent() const {
+  static const SToken kNoToken;
+  currentIndex = tokens->GetIndex();
+  const SToken* token = tokens->TokenAt(currentIndex);
+  currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &kNoToken : token;
+  ClassifyCurrentOperator();
   return *currentToken;
 }
 
@@ -209,7 +207,7 @@ std::string CShaderParser::TryReadTypeName() {
   if (token.type == TOKEN_NONE) {
     return std::string();
   }
-  const bool isTableType = param->GetTypeTable().count(token.text) != 0;
+  const bool isTableType = IsTableTypeWord(token);
   const bool isStructType = token.type == TOKEN_IDENTIFIER && NextIsIdentifier(*tokens);
   if (!isTableType && !isStructType) {
     return std::string();
@@ -227,6 +225,17 @@ std::string CShaderParser::TryReadName() {
   std::string name = token.text;
   Consume();
   return name;
+}
+
+// Whether the token's text is a key of the type table. The tokenizer makes
+// every word that is such a key a TOKEN_TYPE_NAME and no other word one, and
+// no identifier, number, symbol or directive word has such a text; only a
+// string literal can hold any text, so only its text is looked up.
+bool CShaderParser::IsTableTypeWord(const SToken& token) const {
+  if (token.type == TOKEN_TYPE_NAME) {
+    return true;
+  }
+  return token.type == TOKEN_STRING && param->GetTypeTable().count(token.text) != 0;
 }
 
 bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }
@@ -251,7 +260,7 @@ bool CShaderParser::IsDeclarationStart() const {
   if (token.type == TOKEN_NONE) {
     return false;
   }
-  if (param->GetTypeTable().count(token.text) != 0) {
+  if (IsTableTypeWord(token)) {
     return true;
   }
   return token.type == TOKEN_IDENTIFIER && NextIsIdentifier(*tokens);
@@ -261,7 +270,7 @@ bool CShaderParser::IsDeclarationStart() const {
 // Node factories
 
 CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
-  auto node = std::make_shared<SASTNode>();
+  auto node = std::allocate_shared<SASTNode>(SNodeAllocator<SASTNode>(arena));
   node->type = type;
   ++nodeCount;
   return node;

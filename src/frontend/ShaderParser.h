@@ -12,6 +12,7 @@
 #include "frontend/CommonCompileParam.h"
 #include "frontend/CompileResults.h"
 #include "frontend/CompileStatus.h"
+#include "frontend/NodeArena.h"
 #include "frontend/SyntaxTree.h"
 #include "frontend/TokenStorage.h"
 
@@ -72,7 +73,14 @@ class CShaderParser {
 
   // End of the token list and the current token.
   bool IsAtEnd() const;
-  const SToken& Current() const;
+  // The token at the cursor; looked up again only when the cursor has moved.
+  const SToken& Current() const {
+    if (currentToken != nullptr && tokens->GetIndex() == currentIndex) {
+      return *currentToken;
+    }
+    return LookUpCurrent();
+  }
+  const SToken& LookUpCurrent() const;
   void Consume();
 
   // Token primitives.
@@ -89,6 +97,7 @@ class CShaderParser {
   std::string TryReadTypeName();
   std::string TryReadName();
   bool IsStringLiteral() const;
+  bool IsTableTypeWord(const SToken& token) const;
 
   // Lookaheads; the cursor is where it was afterwards.
   bool IsStructStart();
@@ -175,6 +184,8 @@ class CShaderParser {
   std::shared_ptr<CCommonCompileParam> param;
   std::string fileName;
   std::shared_ptr<CTokenStorage> tokens;
+  // Where the nodes of this parse live; the parser is one of its users.
+  CNodeArena* arena;
   // The #define records of the block being read, by defined name.
   std::map<std::string, std::shared_ptr<SASTPreprocessor>> macros;
 

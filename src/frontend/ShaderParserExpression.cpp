@@ -138,14 +138,13 @@ void CShaderParser::ClassifyCurrentOperator() const {
       break;
     }
   }
-  if (text == "+") {
-    currentPrefixType = NODE_ADD;
-  } else if (text == "-") {
-    currentPrefixType = NODE_SUB;
-  } else if (text == "++") {
-    currentPrefixType = NODE_PRE_INC;
-  } else if (text == "--") {
-    currentPrefixType = NODE_PRE_DEC;
+  if (text[0] == '+' || text[0] == '-') {
+    const bool plus = text[0] == '+';
+    if (text.size() == 1) {
+      currentPrefixType = plus ? NODE_ADD : NODE_SUB;
+    } else if (text[1] == text[0]) {
+      currentPrefixType = plus ? NODE_PRE_INC : NODE_PRE_DEC;
+    }
   }
 }
 
@@ -395,9 +394,9 @@ bool CShaderParser::ReadPrimary(NodePtr& out) {
 // ReadNameOrCall: Name [ "(" CallArguments ]
 // A type name before "(" is a constructor call such as vec4(1.0).
 bool CShaderParser::ReadNameOrCall(NodePtr& out) {
-  const std::string name = TryReadName();
+  std::string name = TryReadName();
   if (Accept("(")) {
-    return ReadCallArguments(name, out);
+    return ReadCallArguments(std::move(name), out);
   }
   return MakeNameNode(name, out);
 }
@@ -423,7 +422,7 @@ bool CShaderParser::ReadLiteral(NodePtr& out) {
 // value (for a function-like macro, its body); any other name is an
 // identifier.
 bool CShaderParser::MakeNameNode(const std::string& name, NodePtr& out) {
-  if (name == "true" || name == "false") {
+  if ((name[0] == 't' && name == "true") || (name[0] == 'f' && name == "false")) {
     out = MakeNode(NODE_BOOL);
     out->text = name;
     return Measured(1);

@@ -2,6 +2,7 @@
 // states the height of the tree it hands out (Measured), so that a tree too
 // tall for the recursive passes over it is refused where it grows.
 #include <algorithm>
+#include <utility>
 
 #include "frontend/ShaderParser.h"
 
@@ -279,7 +280,7 @@ bool CShaderParser::ReadParameterList(std::vector<NodePtr>& params) {
 // with at least one argument is then expanded.
 bool CShaderParser::ReadCallArguments(std::string name, NodePtr& out) {
   out = MakeNode(NODE_CALL);
-  out->text = name;
+  out->text = std::move(name);
   if (Accept(")")) {
     return Measured(1);
   }
@@ -295,7 +296,7 @@ bool CShaderParser::ReadCallArguments(std::string name, NodePtr& out) {
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
-  const auto macro = macros.find(name);
+  const auto macro = macros.find(out->text);
   if (macro == macros.end()) {
     return Measured(1 + tallest);
   }

@@ -1,5 +1,6 @@
 #include "frontend/ShaderTokenizer.h"
 
+#include <cstdint>
 #include <cstring>
 #include <utility>
 
@@ -27,6 +28,20 @@ constexpr SWord kDirectiveWords[] = {
 constexpr SWord kKeywords[] = {
     Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
 };
+
+// A bit for a word length; lengths from 63 on share the last bit.
+constexpr std::uint64_t LengthBit(size_t length) {
+  return std::uint64_t{1} << (length < 63 ? length : 63);
+}
+
+constexpr std::uint64_t KeywordLengths() {
+  std::uint64_t lengths = 0;
+  for (const SWord& word : kKeywords) {
+    lengths |= LengthBit(word.length);
+  }
+  return lengths;
+}
+constexpr std::uint64_t kKeywordLengths = KeywordLengths();
 
 // The two-character operators "==", "!=", "&&", "||", "<=", ">=", "++",
 // "--", "+=", "-=", "*=" and "/=": no two of them share both characters'
@@ -65,6 +80,11 @@ bool IsOneCharacterSymbol(char c) {
   }
 }
 
+// A character that continues a name: a letter, a digit or '_'.
+bool IsNameCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+}
+
 // length bytes at text equal those of word.
 bool SameText(const char* text, const char* word, size_t length) {
   for (size_t i = 0; i < length; ++i) {
@@ -88,6 +108,7 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
   if (param) {
     for (const auto& entry : param->GetTypeTable()) {
       typeNames.push_back(entry.first);
+      typeNameLengths |= LengthBit(entry.first.size());
     }
   }
 }
@@ -149,6 +170,9 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
     ++cursor;
     return true;
   }
+  if (c != '/') {
+    return false;
+  }
   const char* end = storage->GetEnd();
   if (Match("//", 2)) {
     // The line feed that ends the comment is stepped over with it and
@@ -188,14 +212,16 @@ bool CShaderTokenizer::ReadKeywordOrSymbol() {
     return true;
   };
   if (IsIdentifierStart(cursor)) {
+    const char* end = storage->GetEnd();
     const char* runEnd = cursor + 1;
-    while (!IsBoundary(runEnd)) {
+    while (runEnd < end && IsNameCharacter(*runEnd)) {
       ++runEnd;
     }
     const size_t run = static_cast<size_t>(runEnd - cursor);
     auto fits = [this, run](const char* word, size_t length) {
       return length == run && SameText(cursor, word, length);
     };
+    const std::uint64_t runBit = LengthBit(run);
     if (cursor > storage->GetBegin() && cursor[-1] == '#') {
       for (const SWord& word : kDirectiveWords) {
         if (fits(word.text, word.length)) {
@@ -203,14 +229,18 @@ bool CShaderTokenizer::ReadKeywordOrSymbol() {
         }
       }
     }
-    for (const SWord& word : kKeywords) {
-      if (fits(word.text, word.length)) {
-        return take(TOKEN_KEYWORD, word.length);
+    if ((runBit & kKeywordLengths) != 0) {
+      for (const SWord& word : kKeywords) {
+        if (fits(word.text, word.length)) {
+          return take(TOKEN_KEYWORD, word.length);
+        }
       }
     }
-    for (const std::string& name : typeNames) {
-      if (fits(name.data(), name.size())) {
-        return take(TOKEN_TYPE_NAME, name.size());
+    if ((runBit & typeNameLengths) != 0) {
+      for (const std::string& name : typeNames) {
+        if (fits(name.data(), name.size())) {
+          return take(TOKEN_TYPE_NAME, name.size());
+        }
       }
     }
     return false;
@@ -247,7 +277,8 @@ bool CShaderTokenizer::ReadIdentifier() {
     return false;
   }
   const char* start = cursor;
-  while (!IsEnd() && (IsIdentifierStart(cursor) || IsDigit(cursor))) {
+  const char* end = storage->GetEnd();
+  while (cursor < end && IsNameCharacter(*cursor)) {
     ++cursor;
   }
   AddToken(TOKEN_IDENTIFIER, start, static_cast<size_t>(cursor - start));
@@ -293,7 +324,7 @@ bool CShaderTokenizer::ReportError(const std::string& text) {
 }
 
 void CShaderTokenizer::AddToken(ETokenType type, const char* start, size_t length) {
-  storage->AddToken(SToken{type, std::string(start, length), start});
+  storage->AddToken(type, start, length);
 }
 
 bool CShaderTokenizer::IsEnd() const { return cursor == nullptr || cursor >= storage->GetEnd(); }
@@ -318,8 +349,5 @@ bool CShaderTokenizer::IsDigit(const char* at) const {
   return at < storage->GetEnd() && *at >= '0' && *at <= '9';
 }
 
-// A word ends at a boundary when the character after it cannot continue a
-// name; the end of the source is a boundary.
-bool CShaderTokenizer::IsBoundary(const char* at) const { return !IsIdentifierStart(at) && !IsDigit(at); }
 
 }  // namespace shaderengine

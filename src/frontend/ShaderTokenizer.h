@@ -3,6 +3,7 @@
 // hands the filled storage to the parser.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,15 +46,17 @@ class CShaderTokenizer {
   bool Match(const char* word, size_t length) const;
   bool IsIdentifierStart(const char* at) const;
   bool IsDigit(const char* at) const;
-  bool IsBoundary(const char* at) const;
 
   std::shared_ptr<SCompileStatus> status;
   std::shared_ptr<CCommonCompileParam> param;
   std::string fileName;
   const char* cursor = nullptr;
   std::shared_ptr<CTokenStorage> storage;
-  // The type names of the tables, in the tables' key order, read once.
+  // The type names of the tables, in the tables' key order, read once, and
+  // a bit for each of their lengths, so that a word of another length is not
+  // compared with any of them.
   std::vector<std::string> typeNames;
+  std::uint64_t typeNameLengths = 0;
 };
 
 }  // namespace shaderengine

@@ -36,11 +36,19 @@ std::shared_ptr<SASTNode> StartCopy(const std::shared_ptr<SASTNode>& child,
 // releasing a tree needs neither recursion nor memory. A link that this
 // node alone owns is pushed with the chain of elseNode links below it; a
 // link that others still hold is only let go.
+// A node without links: releasing it releases nothing below it.
+bool IsLeaf(const SASTNode& node) {
+  return !node.left && !node.right && !node.condition && !node.init && !node.step && !node.elseNode &&
+         node.children.empty() && node.elseIfs.empty();
+}
+
 void PushOwned(std::shared_ptr<SASTNode>& link, std::shared_ptr<SASTNode>& stack) {
   if (!link) {
     return;
   }
-  if (link.use_count() != 1) {
+  // A link that others still hold, or a leaf, is let go at once: neither
+  // can make the release nest.
+  if (link.use_count() != 1 || IsLeaf(*link)) {
     link.reset();
     return;
   }
@@ -110,6 +118,9 @@ SASTNode::SASTNode(const SASTNode& other) {
 // before it is released, so each released node finds its links already
 // empty and the release never nests. It allocates nothing and cannot throw.
 SASTNode::~SASTNode() {
+  if (IsLeaf(*this)) {
+    return;
+  }
   std::shared_ptr<SASTNode> stack;
   PushLinks(*this, stack);
   while (stack) {

@@ -34,6 +34,14 @@ void CTokenStorage::AddToken(const SToken& token) { tokens.push_back(token); }
 
 void CTokenStorage::AddToken(SToken&& token) { tokens.push_back(std::move(token)); }
 
+void CTokenStorage::AddToken(ETokenType type, const char* start, std::size_t length) {
+  tokens.emplace_back();
+  SToken& token = tokens.back();
+  token.type = type;
+  token.text.append(start, length);
+  token.position = start;
+}
+
 void CTokenStorage::SetIndex(std::int32_t newIndex) { index = newIndex; }
 
 // A cursor outside the list (negative, or at or past the count) is the end:

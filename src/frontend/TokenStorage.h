@@ -2,6 +2,7 @@
 // tokenizer (which fills it) and the parser (which reads it).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,9 @@ class CTokenStorage {
   const char* GetEnd() const { return end; }
   void AddToken(const SToken& token);
   void AddToken(SToken&& token);
+  // Adds the token of the given type whose text is the length bytes at
+  // start, built in place.
+  void AddToken(ETokenType type, const char* start, std::size_t length);
 
   // The cursor: the index of the current token. It runs from 0 to the token
   // count; the count itself is the exhausted state (see IsExhausted), so a

@@ -198,7 +198,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The global variables the programs of the current CGPROGRAM block have
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.
-  std::map<std::string, SShaderLabVariableTable::SEntry> blockGlobals;
+  std::unordered_map<std::string, SShaderLabVariableTable::SEntry> blockGlobals;
 };
 
 }  // namespace shaderengine

@@ -13,7 +13,7 @@ void CShaderLabMapper::InitializeIdentifierMap() { identifierMap.clear(); }
 
 void CShaderLabMapper::InitializeFunctionMap() {
   // Names that Cg spells otherwise.
-  functionMap = {
+  static const char* const kRenamed[][2] = {
       {"zorTexture", "UNITY_SAMPLE_TEX2D"},
       {"zorTextureCube", "UNITY_SAMPLE_TEXCUBE"},
       {"zorTextureCubeLOD", "UNITY_SAMPLE_TEXCUBE_LOD"},
@@ -35,6 +35,10 @@ void CShaderLabMapper::InitializeFunctionMap() {
       {"dFdy", "ddy"},
       {"mix", "lerp"},
   };
+  functionMap.clear();
+  for (const auto& entry : kRenamed) {
+    functionMap.emplace(entry[0], entry[1]);
+  }
   // Names that Cg spells alike: the zor functions of the built-in Cg text,
   // the scalar constructors and the GLSL functions Cg shares.
   static const char* const kSameNames[] = {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace shaderengine {
 
@@ -41,9 +41,10 @@ class CShaderLabMapper {
   void InitializeIdentifierMap();
   void InitializeFunctionMap();
 
-  std::map<std::string, std::string> identifierMap;
-  std::map<std::string, std::string> functionMap;
-  std::map<std::string, std::string> userFunctions;
+  // Looked up by name, never walked: hash maps.
+  std::unordered_map<std::string, std::string> identifierMap;
+  std::unordered_map<std::string, std::string> functionMap;
+  std::unordered_map<std::string, std::string> userFunctions;
 };
 
 }  // namespace shaderengine

@@ -41,7 +41,8 @@ bool IsOperatorParent(uint32 parentType) {
 }
 
 bool IsMatrixCgType(const std::string& cgType) {
-  return cgType == "float4x4" || cgType == "float3x3" || cgType == "float2x2";
+  // Each matrix type is eight characters long; most types are not.
+  return cgType.size() == 8 && (cgType == "float4x4" || cgType == "float3x3" || cgType == "float2x2");
 }
 
 // Closes the scope that a block opened, on every way out of the block.

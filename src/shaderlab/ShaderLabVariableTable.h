@@ -4,9 +4,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 namespace shaderengine {
@@ -38,7 +38,8 @@ struct SShaderLabVariableTable {
   const SEntry* Find(const std::string& name) const;
 
  private:
-  std::map<std::string, SEntry> visible;
+  // Looked up once per name written, never walked: a hash map.
+  std::unordered_map<std::string, SEntry> visible;
   std::vector<std::vector<std::string>> scopeNames;
 };
 

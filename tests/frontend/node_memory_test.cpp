@@ -1,0 +1,87 @@
+// The memory of syntax trees and of the language tables: a parse's nodes
+// live in an arena that the nodes themselves keep alive, and an instance's
+// tables are built when first read, also when several threads read them at
+// once.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frontend/CommonCompileParam.h"
+#include "frontend/NodeArena.h"
+#include "frontend/ParserTestSupport.h"
+
+namespace {
+
+using namespace shaderengine;
+
+TEST(NodeArena, GivesAlignedDistinctMemoryAlsoBeyondOneBlock) {
+  CNodeArena& arena = *CNodeArena::Create();
+  std::vector<unsigned char*> pieces;
+  // 1 MiB in pieces of odd sizes, then one request larger than any block.
+  for (int i = 0; i < 4096; ++i) {
+    auto* piece = static_cast<unsigned char*>(arena.Allocate(static_cast<std::size_t>(200 + i % 57), 8));
+    ASSERT_EQ(reinterpret_cast<std::uintptr_t>(piece) % 8, 0u);
+    piece[0] = static_cast<unsigned char>(i);
+    pieces.push_back(piece);
+  }
+  auto* large = static_cast<unsigned char*>(arena.Allocate(std::size_t{3} << 20, 16));
+  ASSERT_EQ(reinterpret_cast<std::uintptr_t>(large) % 16, 0u);
+  large[(std::size_t{3} << 20) - 1] = 1;
+  for (int i = 0; i < 4096; ++i) {
+    EXPECT_EQ(pieces[static_cast<std::size_t>(i)][0], static_cast<unsigned char>(i));
+  }
+  arena.Release();
+}
+
+// The descriptor's trees outlive the compiler and its parser: the arena
+// goes only with the last node (the sanitizer build sees any early release).
+TEST(NodeArena, TreesOutliveTheCompiler) {
+  std::shared_ptr<SASTNode> body;
+  {
+    lumotest::SCompileRun run =
+        lumotest::CompileSource("#version 1\nlumolib \"L\"\n{\nfloat f(float x) { return x * 2.0 + 1.0; }\n}\n");
+    ASSERT_TRUE(run.ok) << ::testing::PrintToString(run.messages);
+    body = run.compiler->GetLUMOLibDescriptor()->program->functions.at(0)->body;
+  }
+  ASSERT_NE(body, nullptr);
+  ASSERT_EQ(body->type, NODE_BLOCK);
+  const std::shared_ptr<SASTNode> statement = body->children.at(0);
+  ASSERT_EQ(statement->type, NODE_RETURN);
+  body.reset();
+  // The return statement still holds its own subtree.
+  ASSERT_NE(statement->left, nullptr);
+  EXPECT_EQ(statement->left->type, NODE_ADD);
+  EXPECT_EQ(statement->left->right->text, "1.0");
+}
+
+// Every thread sees complete tables, whichever group it reads first.
+TEST(CompileParamConcurrency, ThreadsReadingOneInstanceSeeCompleteTables) {
+  for (int round = 0; round < 20; ++round) {
+    const auto param = std::make_shared<CCommonCompileParam>();
+    std::vector<std::thread> threads;
+    std::vector<int> good(8, 0);
+    for (int t = 0; t < 8; ++t) {
+      threads.emplace_back([&, t] {
+        uint32 pass = 0;
+        uint32 value = 0;
+        uint32 uniformType = 0;
+        good[static_cast<std::size_t>(t)] =
+            param->GetTypeTable().size() == 16 && param->GetTypeId("samplerCube") == TYPE_SAMPLERCUBE &&
+            param->GetSemanticTable().size() == 31 && param->GetSemanticInfoTable().size() == 19 &&
+            param->FindShaderPassType(pass, "Foreground_AlphaBlending") && pass == Foreground_AlphaBlending &&
+            param->GetShaderType("fragment") == SHADER_TYPE_FRAGMENT &&
+            param->FindIntConstant("ZOR_DEPTH_FUNC_ALWAYS", value) && value == ZOR_DEPTH_FUNC_ALWAYS &&
+            param->GetBuiltinUniforms().size() == 24 &&
+            param->FindBuiltinUniformType("ZOR_TIME", uniformType) && uniformType == TYPE_FLOAT;
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(good[static_cast<std::size_t>(t)], 1) << "round " << round << " thread " << t;
+  }
+}
+
+}  // namespace
