@@ -2,7 +2,9 @@
 // strings, numbers, line feeds and the whole tokenizer error messages.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -48,6 +50,22 @@ SRun TokenizeSource(const std::string& source, const std::string& fileName = "Wa
   return run;
 }
 
+// The source of a row as a readable C string, so that test listings name
+// the case instead of dumping the row's bytes.
+void PrintSource(const std::string& source, std::ostream* out) {
+  *out << '"';
+  for (const unsigned char c : source) {
+    if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
+      *out << static_cast<char>(c);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(c));
+      *out << escaped;
+    }
+  }
+  *out << '"';
+}
+
 // The two messages of a tokenizer error in a source named Water.
 std::vector<std::string> TokenizeError(const std::string& character, const std::string& text) {
   return {"Water : Shader tokenize error occurred.\nInvalid charactor : " + character + "\n" + text,
@@ -58,6 +76,8 @@ struct STokenRow {
   std::string source;
   TokenList tokens;
 };
+
+void PrintTo(const STokenRow& row, std::ostream* out) { PrintSource(row.source, out); }
 
 class TokenizerTokensTest : public ::testing::TestWithParam<STokenRow> {};
 
@@ -160,6 +180,8 @@ struct SErrorRow {
   std::vector<std::string> messages;
   TokenList tokens;
 };
+
+void PrintTo(const SErrorRow& row, std::ostream* out) { PrintSource(row.source, out); }
 
 class TokenizerErrorTest : public ::testing::TestWithParam<SErrorRow> {};
 
