@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/TreeBuilders.h"
+#include "support/TreeBuilders.h"
 #include "frontend/ShaderCompiler.h"
 #include "generator/ShaderGenerator.h"
 

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
 #include <memory>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "frontend/ShaderCompiler.h"
+#include "support/SmallStack.h"
 #include "support/TreePrinter.h"
 
 namespace lumotest {
@@ -88,28 +88,5 @@ inline std::string PrintFunctionBody(const std::string& functionBody) {
   return functions.size() == 1 ? PrintTree(functions[0]->body) : "FAILED: no single function";
 }
 
-// Runs check on a thread with the given stack, the default stack of a host
-// thread on the library's platform being 1 MiB.
-inline void RunOnStack(size_t stackBytes, const std::function<void()>& check) {
-  struct SCall {
-    const std::function<void()>* check;
-  } call{&check};
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, stackBytes), 0);
-  pthread_t thread;
-  const int created = pthread_create(
-      &thread, &attributes,
-      [](void* argument) -> void* {
-        (*static_cast<SCall*>(argument)->check)();
-        return nullptr;
-      },
-      &call);
-  pthread_attr_destroy(&attributes);
-  ASSERT_EQ(created, 0);
-  pthread_join(thread, nullptr);
-}
-
-inline constexpr size_t kHostStackBytes = 1024 * 1024;
 
 }  // namespace lumotest

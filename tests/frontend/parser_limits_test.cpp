@@ -23,7 +23,7 @@ std::string Repeat(const std::string& text, int count) {
 // Compiles a library whose body is the single line body on line 4.
 SCompileRun CompileLineOnSmallStack(const std::string& body) {
   SCompileRun run;
-  RunOnStack(kHostStackBytes, [&run, &body] { run = CompileSource(Library(body)); });
+  RunOnSmallStack([&run, &body] { run = CompileSource(Library(body)); });
   return run;
 }
 
@@ -132,7 +132,7 @@ TEST(TreeHeightLimitTest, HeightCountsStatementsAndExpressionsTogether) {
 TEST(TreeHeightLimitTest, TallMacroExpansionFails) {
   const std::string body = "#define WRAP(v) v" + Repeat(" + a", 600) + "\nx = WRAP(WRAP(y));";
   SCompileRun run;
-  RunOnStack(kHostStackBytes, [&run, &body] { run = CompileSource(Library(body)); });
+  RunOnSmallStack([&run, &body] { run = CompileSource(Library(body)); });
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.messages, Chain({Located(5, "x = WRAP(WRAP(y));", kNestingTooDeep), kGlobalLine}, kLibraryLines));
 }
@@ -147,7 +147,7 @@ TEST(NodeLimitTest, DoublingMacrosFailInBoundedTime) {
   }
   body += "y = A29;";
   SCompileRun run;
-  RunOnStack(kHostStackBytes, [&run, &body] { run = CompileSource(Library(body)); });
+  RunOnSmallStack([&run, &body] { run = CompileSource(Library(body)); });
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.messages, Chain({Located(21, "#define A17 A16 + A16", kSourceTooLarge), "Failed to read preprocessor.\n"},
                                 kLibraryLines));
@@ -156,8 +156,7 @@ TEST(NodeLimitTest, DoublingMacrosFailInBoundedTime) {
 TEST(NodeLimitTest, NestedFunctionLikeMacrosFail) {
   const std::string line = "y = " + Repeat("SQ(", 40) + "x" + Repeat(")", 40) + ";";
   SCompileRun run;
-  RunOnStack(kHostStackBytes,
-             [&run, &line] { run = CompileSource(Library("#define SQ(v) v * v\n" + line)); });
+  RunOnSmallStack([&run, &line] { run = CompileSource(Library("#define SQ(v) v * v\n" + line)); });
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.messages, Chain({Located(5, line, kSourceTooLarge), kGlobalLine}, kLibraryLines));
 }

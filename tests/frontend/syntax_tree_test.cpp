@@ -120,7 +120,7 @@ TEST(SyntaxTreeTest, CopiedDirectiveIsNewButSharesItsArguments) {
 // A chain far deeper than the parser ever builds, through every kind of
 // link, is copied and released on a host-sized stack without recursion.
 TEST(SyntaxTreeTest, DeepChainIsCopiedAndReleasedOnASmallStack) {
-  RunOnStack(kHostStackBytes, [] {
+  RunOnSmallStack([] {
     auto root = Leaf(shaderengine::NODE_BLOCK, "");
     std::shared_ptr<SASTNode> tail = root;
     auto kept = Leaf(shaderengine::NODE_IDENTIFIER, "kept");

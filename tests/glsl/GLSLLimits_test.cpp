@@ -1,9 +1,11 @@
 // Hostile sizes for the GLSL writer: trees as deep as the writer accepts are
 // written on a host thread's 1 MiB stack, deeper ones are refused.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
+
+#include "support/SmallStack.h"
+#include "support/TreeBuilders.h"
 
 #include "GlslTestSupport.h"
 
@@ -11,44 +13,23 @@ namespace {
 
 using namespace glsltest;
 
-// Runs work on a thread with a 1 MiB stack, the default stack of a host
-// thread on the library's platform.
-void RunOnSmallStack(const std::function<void()>& work) {
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{1} << 20), 0);
-  pthread_t thread;
-  auto body = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
+using lumotest::RunOnSmallStack;
 
-std::shared_ptr<SASTNode> Node(int32 type, const std::string& text = "") {
-  auto node = std::make_shared<SASTNode>();
-  node->type = type;
-  node->text = text;
-  return node;
-}
+using treebuild::Make;
 
-std::shared_ptr<SASTNode> Binary(int32 type, std::shared_ptr<SASTNode> left, std::shared_ptr<SASTNode> right) {
-  auto node = Node(type);
-  node->left = std::move(left);
-  node->right = std::move(right);
-  return node;
+// A two-child node without text of its own.
+treebuild::Node MakeBinary(int32 type, treebuild::Node left, treebuild::Node right) {
+  return Make(type, "", std::move(left), std::move(right));
 }
 
 // A chain of depth sums and products, each step parenthesised and with a
 // call as its right operand: x * f(1.0) + f(1.0) ...
 std::shared_ptr<SASTNode> DeepValue(int depth) {
-  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "x");
+  std::shared_ptr<SASTNode> value = Make(NODE_IDENTIFIER, "x");
   for (int i = 0; i < depth; ++i) {
-    auto call = Node(NODE_CALL, "float");
-    call->children.push_back(Node(NODE_NUMBER, "1.0"));
-    value = Binary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
+    auto call = Make(NODE_CALL, "float");
+    call->children.push_back(Make(NODE_NUMBER, "1.0"));
+    value = MakeBinary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
     value->isParenthesized = true;
   }
   return value;
@@ -58,9 +39,9 @@ std::shared_ptr<SASTNode> DeepValue(int depth) {
 SCompileOutcome ShaderWithValue(const std::shared_ptr<SASTNode>& value) {
   SCompileOutcome compiled = Compile(OnePass(std::string(kEmptyVertex) + kEmptyFragment));
   if (compiled.shader == nullptr) return compiled;
-  auto declaration = Binary(NODE_VAR_DECL, Node(NODE_TYPE, "float"), Node(NODE_IDENTIFIER, "y"));
-  auto block = Node(NODE_BLOCK);
-  block->children.push_back(Binary(NODE_STATEMENT, Binary(NODE_ASSIGN, declaration, value), nullptr));
+  auto declaration = MakeBinary(NODE_VAR_DECL, Make(NODE_TYPE, "float"), Make(NODE_IDENTIFIER, "y"));
+  auto block = Make(NODE_BLOCK);
+  block->children.push_back(MakeBinary(NODE_STATEMENT, MakeBinary(NODE_ASSIGN, declaration, value), nullptr));
   const auto& pass = std::get<1>(compiled.shader->passes.at(0));
   pass->shaders.at(SHADER_TYPE_FRAGMENT)->program->functions.at(0)->body = block;
   return compiled;
@@ -83,9 +64,9 @@ TEST(GLSLLimitsTest, DeepestCallChainIsWrittenOnASmallStack) {
   // float(float(...(x)...)): the body block, its statement and the
   // assignment take three levels.
   constexpr int kDepth = kMaxGLSLNodeDepth - 3;
-  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "x");
+  std::shared_ptr<SASTNode> value = Make(NODE_IDENTIFIER, "x");
   for (int i = 0; i < kDepth; ++i) {
-    auto call = Node(NODE_CALL, "float");
+    auto call = Make(NODE_CALL, "float");
     call->children.push_back(value);
     value = call;
   }

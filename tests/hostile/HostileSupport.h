@@ -11,9 +11,11 @@
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
 #include "glsl/GLSLGenerator.h"
-#include "hostile/SmallStack.h"
+#include "support/SmallStack.h"
 
 namespace hostile {
+
+using lumotest::RunOnSmallStack;
 
 // The outcome of one call as the host sees it.
 struct SEntryResult {

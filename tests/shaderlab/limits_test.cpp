@@ -1,9 +1,11 @@
 // Hostile sizes: deep trees are written on a host thread's small stack,
 // and text that would explode stops at the size limit without building it.
 #include <gtest/gtest.h>
-#include <pthread.h>
 
 #include <functional>
+
+#include "support/SmallStack.h"
+#include "support/TreeBuilders.h"
 #include <memory>
 #include <string>
 
@@ -16,35 +18,13 @@ namespace {
 
 using namespace shaderengine;
 
-// Runs work on a thread with a 1 MiB stack, the default stack of a host
-// thread on the library's platform.
-void RunOnSmallStack(const std::function<void()>& work) {
-  pthread_attr_t attributes;
-  ASSERT_EQ(pthread_attr_init(&attributes), 0);
-  ASSERT_EQ(pthread_attr_setstacksize(&attributes, std::size_t{1} << 20), 0);
-  pthread_t thread;
-  auto body = [](void* argument) -> void* {
-    (*static_cast<const std::function<void()>*>(argument))();
-    return nullptr;
-  };
-  ASSERT_EQ(pthread_create(&thread, &attributes, body, const_cast<std::function<void()>*>(&work)), 0);
-  pthread_join(thread, nullptr);
-  pthread_attr_destroy(&attributes);
-}
+using lumotest::RunOnSmallStack;
 
-std::shared_ptr<SASTNode> Node(int32 type, const std::string& text = "") {
-  auto node = std::make_shared<SASTNode>();
-  node->type = type;
-  node->text = text;
-  return node;
-}
+using treebuild::Make;
 
-std::shared_ptr<SASTNode> Binary(int32 type, std::shared_ptr<SASTNode> left,
-                                 std::shared_ptr<SASTNode> right) {
-  auto node = Node(type);
-  node->left = std::move(left);
-  node->right = std::move(right);
-  return node;
+// A two-child node without text of its own.
+treebuild::Node MakeBinary(int32 type, treebuild::Node left, treebuild::Node right) {
+  return Make(type, "", std::move(left), std::move(right));
 }
 
 // The compiled minimal shader, whose vertex main body is replaced by the
@@ -63,9 +43,9 @@ SDeepShader MakeShaderWithValue(const std::shared_ptr<SASTNode>& value) {
   deep.ok = RunCompileRoad(request, deep.compiled);
   if (!deep.ok) return deep;
   const auto& pass = std::get<1>(deep.compiled.shader->passes[0]);
-  auto block = Node(NODE_BLOCK);
+  auto block = Make(NODE_BLOCK);
   block->children.push_back(
-      Binary(NODE_STATEMENT, Binary(NODE_ASSIGN, Node(NODE_IDENTIFIER, "pos"), value), nullptr));
+      MakeBinary(NODE_STATEMENT, MakeBinary(NODE_ASSIGN, Make(NODE_IDENTIFIER, "pos"), value), nullptr));
   pass->shaders[SHADER_TYPE_VERTEX]->program->functions[0]->body = block;
   return deep;
 }
@@ -91,16 +71,16 @@ TEST(ShaderLabLimits, TreeAsDeepAsTheFrontEndAllowsOnASmallStack) {
   // A chain of 1024 sums, each operand a parenthesised product of a call:
   // (((x * f(x)) + ...) + ...).
   constexpr int kDepth = 1024;
-  std::shared_ptr<SASTNode> value = Node(NODE_IDENTIFIER, "position");
+  std::shared_ptr<SASTNode> value = Make(NODE_IDENTIFIER, "position");
   for (int i = 0; i < kDepth; ++i) {
-    auto call = Node(NODE_CALL, "vec3");
-    call->children.push_back(Node(NODE_NUMBER, "1.0"));
-    value = Binary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
+    auto call = Make(NODE_CALL, "vec3");
+    call->children.push_back(Make(NODE_NUMBER, "1.0"));
+    value = MakeBinary(i % 2 == 0 ? NODE_ADD : NODE_MUL, value, call);
     value->isParenthesized = true;
   }
-  auto wrap = Node(NODE_CALL, "vec4");
+  auto wrap = Make(NODE_CALL, "vec4");
   wrap->children.push_back(value);
-  wrap->children.push_back(Node(NODE_NUMBER, "1.0"));
+  wrap->children.push_back(Make(NODE_NUMBER, "1.0"));
   const SDeepShader deep = MakeShaderWithValue(wrap);
   ASSERT_TRUE(deep.ok) << deep.compiled.message;
   SGenerated generated;
@@ -138,9 +118,9 @@ TEST(ShaderLabLimits, SourceNestingOnASmallStack) {
 TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
   // vec4 nested 16 deep repeats its argument 4^15 times: gigabytes. The
   // generation stops once a text would pass 64 MiB.
-  std::shared_ptr<SASTNode> value = Node(NODE_NUMBER, "1.0");
+  std::shared_ptr<SASTNode> value = Make(NODE_NUMBER, "1.0");
   for (int i = 0; i < 16; ++i) {
-    auto call = Node(NODE_CALL, "vec4");
+    auto call = Make(NODE_CALL, "vec4");
     call->children.push_back(value);
     value = call;
   }

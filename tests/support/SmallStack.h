@@ -18,7 +18,7 @@
 #include <pthread.h>
 #endif
 
-namespace hostile {
+namespace lumotest {
 
 inline constexpr std::size_t kHostStackBytes = std::size_t{1} << 20;
 inline constexpr std::chrono::seconds kBodyTimeLimit{300};
@@ -86,4 +86,4 @@ inline void RunOnSmallStack(const std::function<void()>& body,
 #endif
 }
 
-}  // namespace hostile
+}  // namespace lumotest
