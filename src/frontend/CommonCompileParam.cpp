@@ -64,24 +64,25 @@ const SNamedValue kShaderTypes[] = {
     {"fragment", SHADER_TYPE_FRAGMENT},
 };
 
-// Type word to id and byte size; the sampler id has two words.
+// Type word to id and byte size; the sampler id has two words. Listed in the
+// table's key order (byte order), so that each entry goes in at the end.
 const STypeWord kTypeWords[] = {
-    {"void", TYPE_VOID, 0},
+    {"Texture2D", TYPE_SAMPLER2D, 0},
+    {"bool", TYPE_BOOL, 4},
+    {"float", TYPE_FLOAT, 4},
     {"int", TYPE_INT, 4},
     {"ivec2", TYPE_IVEC2, 8},
     {"ivec3", TYPE_IVEC3, 12},
     {"ivec4", TYPE_IVEC4, 16},
-    {"float", TYPE_FLOAT, 4},
-    {"vec2", TYPE_VEC2, 8},
-    {"vec3", TYPE_VEC3, 12},
-    {"vec4", TYPE_VEC4, 16},
     {"mat2", TYPE_MAT2, 16},
     {"mat3", TYPE_MAT3, 36},
     {"mat4", TYPE_MAT4, 64},
-    {"bool", TYPE_BOOL, 4},
-    {"Texture2D", TYPE_SAMPLER2D, 0},
     {"sampler2D", TYPE_SAMPLER2D, 0},
     {"samplerCube", TYPE_SAMPLERCUBE, 0},
+    {"vec2", TYPE_VEC2, 8},
+    {"vec3", TYPE_VEC3, 12},
+    {"vec4", TYPE_VEC4, 16},
+    {"void", TYPE_VOID, 0},
 };
 
 const SNamedValue kSemantics[] = {
@@ -209,8 +210,11 @@ void CCommonCompileParam::Build(ETableGroup group) const {
       }
       break;
     case GROUP_TYPES:
+      // Built for every compiler; the words come in key order, so the end is
+      // where each goes (a word out of order would still go where it
+      // belongs, only slower).
       for (const STypeWord& entry : kTypeWords) {
-        typeTable.emplace(entry.name, std::make_tuple(entry.type, entry.size));
+        typeTable.emplace_hint(typeTable.end(), entry.name, std::make_tuple(entry.type, entry.size));
       }
       break;
     case GROUP_SEMANTICS:
@@ -239,6 +243,12 @@ void CCommonCompileParam::Build(ETableGroup group) const {
       break;
   }
   built[group].store(true, std::memory_order_release);
+}
+
+size_t CCommonCompileParam::GetTypeWordCount() { return sizeof kTypeWords / sizeof kTypeWords[0]; }
+
+const char* CCommonCompileParam::GetTypeWord(size_t index) {
+  return index < GetTypeWordCount() ? kTypeWords[index].name : "";
 }
 
 bool CCommonCompileParam::FindShaderPassType(uint32& passType, const std::string& name) const {

@@ -140,6 +140,11 @@ class CCommonCompileParam {
     Need(GROUP_TYPES);
     return typeTable;
   }
+  // The words that are the keys of every instance's type table, for a
+  // reader that needs only the words (the tokenizer): asking for them builds
+  // no table.
+  static size_t GetTypeWordCount();
+  static const char* GetTypeWord(size_t index);
   uint32 GetTypeId(const std::string& typeWord) const;
   std::string GetTypeName(uint32 type) const;
   size_t GetTypeSize(uint32 type) const;

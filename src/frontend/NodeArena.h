@@ -23,7 +23,15 @@ class CNodeArena {
 
   // Memory for bytes bytes aligned to alignment (at most that of
   // std::max_align_t); it stays valid until the arena is deleted.
-  void* Allocate(std::size_t bytes, std::size_t alignment);
+  // Inline: it is asked once for every node; only a new block is out of line.
+  void* Allocate(std::size_t bytes, std::size_t alignment) {
+    const std::size_t offset = (used + alignment - 1) / alignment * alignment;
+    if (current == nullptr || offset > capacity || bytes > capacity - offset) {
+      return AllocateInNewBlock(bytes);
+    }
+    used = offset + bytes;
+    return current + offset;
+  }
 
   void AddUser() noexcept { users.fetch_add(1, std::memory_order_relaxed); }
   // Ends one use; the last one deletes the arena.
@@ -38,7 +46,11 @@ class CNodeArena {
   virtual ~CNodeArena();
 
  private:
+  void* AllocateInNewBlock(std::size_t bytes);
+
   std::atomic<std::size_t> users{1};
+  // The block being filled (null before the first).
+  unsigned char* current = nullptr;
   std::vector<std::unique_ptr<unsigned char[]>> blocks;
   std::size_t used = 0;
   std::size_t capacity = 0;

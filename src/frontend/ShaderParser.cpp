@@ -23,13 +23,6 @@ bool NextIsIdentifier(const CTokenStorage& tokens) {
   return next != nullptr && next->type == TOKEN_IDENTIFIER;
 }
 
-// token.text == text. Most tokens differ from the text in their first
-// character, which is looked at before anything is compared in full (an
-// empty text's first character is its terminating NUL).
-bool HasText(const SToken& token, const char* text) {
-  return token.text[0] == text[0] && token.text.compare(text) == 0;
-}
-
 }  // namespace
 
 CShaderParser::CShaderParser(const std::shared_ptr<CTokenStorage>& tokens,
@@ -76,15 +69,7 @@ bool CShaderParser::CheckNodeBudget() {
   return true;
 }
 
-// Every reader that hands out a tree states its height here; a tree that
-// would be too tall for the recursive passes over it fails.
-bool CShaderParser::Measured(int32 height) {
-  if (height > kMaxTreeHeight) {
-    return ReportParseError(kNestingTooDeep);
-  }
-  lastHeight = height;
-  return true;
-}
+bool CShaderParser::ReportTreeTooTall() { return ReportParseError(kNestingTooDeep); }
 
 CShaderParser::CNestingLevel::CNestingLevel(CShaderParser& parser)
     : parser(parser), entered(parser.nestingDepth < kMaxNestingDepth) {
@@ -115,10 +100,9 @@ bool CShaderParser::IsAtEnd() const { return Current().type == TOKEN_NONE; }
 // does not change while it is parsed, so Current() looks the token up again
 // only when the cursor has moved; nobody but the parser moves it.
 const SToken& CShaderParser::LookUpCurrent() const {
-  static const SToken kNoToken;
   currentIndex = tokens->GetIndex();
   const SToken* token = tokens->TokenAt(currentIndex);
-  currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &kNoToken : token;
+  currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &noToken : token;
   ClassifyCurrentOperator();
   return *currentToken;
 }
@@ -132,21 +116,7 @@ void CShaderParser::Consume() {
 // ---------------------------------------------------------------------------
 // Token primitives
 
-bool CShaderParser::Accept(const char* text) {
-  const SToken& token = Current();
-  if (token.type == TOKEN_NONE || !HasText(token, text)) {
-    return false;
-  }
-  tokens->Next();
-  return true;
-}
-
 bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
-
-bool CShaderParser::Peek(const char* text) {
-  const SToken& token = Current();
-  return token.type != TOKEN_NONE && HasText(token, text);
-}
 
 bool CShaderParser::Expect(const char* text) {
   const SToken& token = Current();

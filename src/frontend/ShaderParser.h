@@ -69,7 +69,16 @@ class CShaderParser {
   // Limits.
   bool CheckNodeBudget();
   void ClassifyCurrentOperator() const;
-  bool Measured(int32 height);
+  // Every reader that hands out a tree states its height here; a tree that
+  // would be too tall for the recursive passes over it fails.
+  bool Measured(int32 height) {
+    if (height > kMaxTreeHeight) {
+      return ReportTreeTooTall();
+    }
+    lastHeight = height;
+    return true;
+  }
+  bool ReportTreeTooTall();
 
   // End of the token list and the current token.
   bool IsAtEnd() const;
@@ -83,10 +92,37 @@ class CShaderParser {
   const SToken& LookUpCurrent() const;
   void Consume();
 
-  // Token primitives.
-  bool Accept(const char* text);
+  // Token primitives. Accept and Peek are asked for a written text at almost
+  // every step, so they are inline: the comparison with a text of one or
+  // two characters then needs no loop.
+  bool Accept(const char* text) {
+    const SToken& token = Current();
+    if (token.type == TOKEN_NONE || !HasText(token, text)) {
+      return false;
+    }
+    tokens->Next();
+    return true;
+  }
   bool AcceptCloseBrace();
-  bool Peek(const char* text);
+  bool Peek(const char* text) {
+    const SToken& token = Current();
+    return token.type != TOKEN_NONE && HasText(token, text);
+  }
+  // token.text == text, compared in place byte by byte, stopping at the
+  // first that differs (most tokens differ in their first); the token text
+  // is compared by its length, so a NUL byte inside it never ends the
+  // comparison early.
+  static bool HasText(const SToken& token, const char* text) {
+    const char* data = token.text.data();
+    const size_t size = token.text.size();
+    size_t i = 0;
+    for (; text[i] != '\0'; ++i) {
+      if (i == size || data[i] != text[i]) {
+        return false;
+      }
+    }
+    return i == size;
+  }
   bool Expect(const char* text);
   bool ReadNumber(SToken& token);
   bool ReadTokenOfType(ETokenType type, std::string& text);
@@ -114,7 +150,7 @@ class CShaderParser {
   NodePtr MakeTypeNode(const std::string& text);
   NodePtr MakeSemanticNameNode(const std::string& text);
   bool MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out);
-  bool MakeNameNode(const std::string& name, NodePtr& out);
+  bool MakeNameNode(std::string name, NodePtr& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
 
   // File, pass and blocks.
@@ -160,11 +196,7 @@ class CShaderParser {
   // Expressions, lowest level first.
   bool ReadExpression(NodePtr& out);
   bool ReadAssignment(NodePtr& out);
-  bool ReadLogical(NodePtr& out);
-  bool ReadEquality(NodePtr& out);
-  bool ReadRelational(NodePtr& out);
-  bool ReadAdditive(NodePtr& out);
-  bool ReadMultiplicative(NodePtr& out);
+  bool ReadBinary(int32 minLevel, NodePtr& out);
   bool ReadUnary(NodePtr& out);
   bool ReadPostfix(NodePtr& out);
   bool ReadIndexSuffix(NodePtr& out, int32& height);
@@ -198,6 +230,8 @@ class CShaderParser {
   // The token at the cursor as Current() last read it (the no-token value
   // at the end), and what it is as an operator, worked out once per token.
   mutable int32 currentIndex = -1;
+  // The no-token value Current() gives at the end.
+  const SToken noToken;
   mutable const SToken* currentToken = nullptr;
   mutable int32 currentBinaryLevel = 0;
   mutable int32 currentBinaryType = NODE_NONE;

@@ -131,11 +131,18 @@ void CShaderParser::ClassifyCurrentOperator() const {
   if (text.empty() || text.size() > 2 || !IsOperatorCharacter(text[0])) {
     return;
   }
-  for (const SBinaryOperator& entry : kBinaryOperators) {
-    if (text[0] == entry.text[0] && text.compare(entry.text) == 0) {
-      currentBinaryLevel = entry.level;
-      currentBinaryType = entry.type;
-      break;
+  // Every listed text is one or two characters long: the text equals an
+  // entry when both characters do (the second of a one-character text being
+  // its terminating NUL). A second character that is itself a NUL byte (a
+  // string literal can hold one) equals no entry.
+  const char second = text.size() == 2 ? text[1] : '\0';
+  if (text.size() == 1 || second != '\0') {
+    for (const SBinaryOperator& entry : kBinaryOperators) {
+      if (text[0] == entry.text[0] && second == entry.text[1]) {
+        currentBinaryLevel = entry.level;
+        currentBinaryType = entry.type;
+        break;
+      }
     }
   }
   if (text[0] == '+' || text[0] == '-') {
@@ -191,7 +198,7 @@ bool CShaderParser::ReadExpression(NodePtr& out) {
 // ReadAssignment: Logical [ ("=" | "+=" | "-=" | "*=" | "/=") Assignment ]
 // Right-associative: a = b += c is a = (b += c).
 bool CShaderParser::ReadAssignment(NodePtr& out) {
-  if (!ReadLogical(out)) {
+  if (!ReadBinary(LEVEL_LOGICAL, out)) {
     return false;
   }
   const int32 type = AcceptBinaryOperator(LEVEL_ASSIGNMENT);
@@ -207,84 +214,35 @@ bool CShaderParser::ReadAssignment(NodePtr& out) {
   return ReadAssignment(right) && CombineBinary(type, out, leftHeight, right);
 }
 
-// ReadLogical: Equality { ("&&" | "||") Equality }
-bool CShaderParser::ReadLogical(NodePtr& out) {
-  if (!ReadEquality(out)) {
-    return false;
-  }
-  int32 type = NODE_NONE;
-  while ((type = AcceptBinaryOperator(LEVEL_LOGICAL)) != NODE_NONE) {
-    const int32 leftHeight = lastHeight;
-    NodePtr right;
-    if (!ReadEquality(right) || !CombineBinary(type, out, leftHeight, right)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// ReadEquality: Relational { ("==" | "!=") Relational }
-bool CShaderParser::ReadEquality(NodePtr& out) {
-  if (!ReadRelational(out)) {
-    return false;
-  }
-  int32 type = NODE_NONE;
-  while ((type = AcceptBinaryOperator(LEVEL_EQUALITY)) != NODE_NONE) {
-    const int32 leftHeight = lastHeight;
-    NodePtr right;
-    if (!ReadRelational(right) || !CombineBinary(type, out, leftHeight, right)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// ReadRelational: Additive { ("<" | "<=" | ">" | ">=") Additive }
-bool CShaderParser::ReadRelational(NodePtr& out) {
-  if (!ReadAdditive(out)) {
-    return false;
-  }
-  int32 type = NODE_NONE;
-  while ((type = AcceptBinaryOperator(LEVEL_RELATIONAL)) != NODE_NONE) {
-    const int32 leftHeight = lastHeight;
-    NodePtr right;
-    if (!ReadAdditive(right) || !CombineBinary(type, out, leftHeight, right)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// ReadAdditive: Multiplicative { ("+" | "-") Multiplicative }
-bool CShaderParser::ReadAdditive(NodePtr& out) {
-  if (!ReadMultiplicative(out)) {
-    return false;
-  }
-  int32 type = NODE_NONE;
-  while ((type = AcceptBinaryOperator(LEVEL_ADDITIVE)) != NODE_NONE) {
-    const int32 leftHeight = lastHeight;
-    NodePtr right;
-    if (!ReadMultiplicative(right) || !CombineBinary(type, out, leftHeight, right)) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// ReadMultiplicative: Unary { ("*" | "/") Unary }
-bool CShaderParser::ReadMultiplicative(NodePtr& out) {
+// The binary levels, lowest first, each left-associative:
+//   ReadLogical:        Equality { ("&&" | "||") Equality }
+//   ReadEquality:       Relational { ("==" | "!=") Relational }
+//   ReadRelational:     Additive { ("<" | "<=" | ">" | ">=") Additive }
+//   ReadAdditive:       Multiplicative { ("+" | "-") Multiplicative }
+//   ReadMultiplicative: Unary { ("*" | "/") Unary }
+// ReadBinary(minLevel) reads the level minLevel of this chain by precedence
+// climbing: Unary { op Binary(level of op + 1) } for every operator of level
+// minLevel or above. It consumes the same tokens and combines the same nodes
+// in the same order as one reader per level would, without passing through
+// every level for each operand.
+bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
   if (!ReadUnary(out)) {
     return false;
   }
-  int32 type = NODE_NONE;
-  while ((type = AcceptBinaryOperator(LEVEL_MULTIPLICATIVE)) != NODE_NONE) {
+  for (;;) {
+    Current();
+    const int32 level = currentBinaryLevel;
+    if (level < minLevel || level < LEVEL_LOGICAL) {
+      return true;
+    }
+    const int32 type = currentBinaryType;
+    Consume();
     const int32 leftHeight = lastHeight;
     NodePtr right;
-    if (!ReadUnary(right) || !CombineBinary(type, out, leftHeight, right)) {
+    if (!ReadBinary(level + 1, right) || !CombineBinary(type, out, leftHeight, right)) {
       return false;
     }
   }
-  return true;
 }
 
 // ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
@@ -398,7 +356,7 @@ bool CShaderParser::ReadNameOrCall(NodePtr& out) {
   if (Accept("(")) {
     return ReadCallArguments(std::move(name), out);
   }
-  return MakeNameNode(name, out);
+  return MakeNameNode(std::move(name), out);
 }
 
 // ReadLiteral: STRING | NUMBER
@@ -421,18 +379,20 @@ bool CShaderParser::ReadLiteral(NodePtr& out) {
 // name whose #define has exactly two arguments gives a fresh copy of its
 // value (for a function-like macro, its body); any other name is an
 // identifier.
-bool CShaderParser::MakeNameNode(const std::string& name, NodePtr& out) {
+bool CShaderParser::MakeNameNode(std::string name, NodePtr& out) {
   if ((name[0] == 't' && name == "true") || (name[0] == 'f' && name == "false")) {
     out = MakeNode(NODE_BOOL);
-    out->text = name;
+    out->text = std::move(name);
     return Measured(1);
   }
-  const auto macro = macros.find(name);
-  if (macro != macros.end() && macro->second->args.size() == 2) {
-    return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));
+  if (!macros.empty()) {
+    const auto macro = macros.find(name);
+    if (macro != macros.end() && macro->second->args.size() == 2) {
+      return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));
+    }
   }
   out = MakeNode(NODE_IDENTIFIER);
-  out->text = name;
+  out->text = std::move(name);
   return Measured(1);
 }
 

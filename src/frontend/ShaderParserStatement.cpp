@@ -8,6 +8,15 @@
 
 namespace shaderengine {
 
+namespace {
+
+// The children a block or a call makes room for when it gets its first one:
+// most have a few, and growing a list one step at a time from one element
+// costs an allocation per step.
+constexpr size_t kFirstChildCapacity = 4;
+
+}  // namespace
+
 // ReadStatement: ReturnStatement | Block | Declaration | IfStatement |
 //   ForStatement | ExpressionStatement | DirectiveStatement
 // The first form whose opening matches decides; there is no backtracking.
@@ -61,7 +70,11 @@ bool CShaderParser::ReadBlock(NodePtr& out) {
       return false;
     }
     tallest = std::max(tallest, lastHeight);
-    out->children.push_back(statement);
+    if (out->children.empty()) {
+      // Room for a few statements at once instead of regrowing from one.
+      out->children.reserve(kFirstChildCapacity);
+    }
+    out->children.push_back(std::move(statement));
   }
   return Measured(1 + tallest);
 }
@@ -291,10 +304,16 @@ bool CShaderParser::ReadCallArguments(std::string name, NodePtr& out) {
       return false;
     }
     tallest = std::max(tallest, lastHeight);
-    out->children.push_back(argument);
+    if (out->children.empty()) {
+      out->children.reserve(kFirstChildCapacity);
+    }
+    out->children.push_back(std::move(argument));
   } while (Accept(","));
   if (!Expect(")")) {
     return ReportUnexpectedToken();
+  }
+  if (macros.empty()) {
+    return Measured(1 + tallest);
   }
   const auto macro = macros.find(out->text);
   if (macro == macros.end()) {

@@ -80,10 +80,45 @@ bool IsOneCharacterSymbol(char c) {
   }
 }
 
-// A character that continues a name: a letter, a digit or '_'.
-bool IsNameCharacter(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || (c >= '0' && c <= '9');
+// What each byte can be, looked up once instead of compared range by range.
+enum ECharacterClass : unsigned char {
+  CLASS_NAME_START = 1,  // a letter or '_'
+  CLASS_NAME = 2,        // a letter, a digit or '_'
+  CLASS_DIGIT = 4,
+  CLASS_BLANK = 8,  // '\t', '\r' or ' ': a character that gives no token
+};
+
+struct SCharacterClasses {
+  unsigned char classes[256];
+};
+
+constexpr SCharacterClasses MakeCharacterClasses() {
+  SCharacterClasses table{};
+  for (int c = 0; c < 256; ++c) {
+    unsigned char bits = 0;
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    const bool digit = c >= '0' && c <= '9';
+    if (letter) {
+      bits |= CLASS_NAME_START | CLASS_NAME;
+    }
+    if (digit) {
+      bits |= CLASS_NAME | CLASS_DIGIT;
+    }
+    if (c == '\t' || c == '\r' || c == ' ') {
+      bits |= CLASS_BLANK;
+    }
+    table.classes[c] = bits;
+  }
+  return table;
 }
+constexpr SCharacterClasses kCharacterClasses = MakeCharacterClasses();
+
+bool HasClass(char c, unsigned char bits) {
+  return (kCharacterClasses.classes[static_cast<unsigned char>(c)] & bits) != 0;
+}
+
+// A character that continues a name: a letter, a digit or '_'.
+bool IsNameCharacter(char c) { return HasClass(c, CLASS_NAME); }
 
 // length bytes at text equal those of word.
 bool SameText(const char* text, const char* word, size_t length) {
@@ -106,11 +141,37 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       cursor(nullptr),
       storage(std::make_shared<CTokenStorage>(sourceText)) {
   if (param) {
-    for (const auto& entry : param->GetTypeTable()) {
-      typeNames.push_back(entry.first);
-      typeNameLengths |= LengthBit(entry.first.size());
+    // The type table's keys, taken from the written list, so that
+    // tokenizing builds no table. Sorted by length (list order kept within a
+    // length), so that a word is compared only with the names of its own
+    // length.
+    const size_t count = CCommonCompileParam::GetTypeWordCount();
+    typeNames.reserve(count);
+    for (size_t i = 0; i < count; ++i) {
+      const char* word = CCommonCompileParam::GetTypeWord(i);
+      const size_t length = std::strlen(word);
+      typeNames.push_back(STypeName{word, length});
+      typeNameLengths |= LengthBit(length);
+    }
+    // An insertion sort: stable, and it needs no memory of its own (the
+    // list is a few words long).
+    for (size_t i = 1; i < typeNames.size(); ++i) {
+      const STypeName name = typeNames[i];
+      size_t j = i;
+      for (; j > 0 && typeNames[j - 1].length > name.length; --j) {
+        typeNames[j] = typeNames[j - 1];
+      }
+      typeNames[j] = name;
     }
   }
+  size_t next = 0;
+  for (size_t length = 0; length < kTypeNameBuckets; ++length) {
+    while (next < typeNames.size() && typeNames[next].length < length) {
+      ++next;
+    }
+    typeNameStart[length] = static_cast<std::uint32_t>(next);
+  }
+  typeNameStart[kTypeNameBuckets] = static_cast<std::uint32_t>(typeNames.size());
 }
 
 CShaderTokenizer::~CShaderTokenizer() = default;
@@ -125,10 +186,18 @@ bool CShaderTokenizer::Tokenize() {
   return result;
 }
 
-// AnalyzeTokens: { SkipSpacesAndComments | ReadKeywordOrSymbol | ReadString
-//                  | ReadIdentifier | ReadNumber }
+// AnalyzeTokens: { ReadWord | SkipSpacesAndComments | ReadKeywordOrSymbol
+//                  | ReadString | ReadNumber }
 bool CShaderTokenizer::AnalyzeTokens() {
-  while (!IsEnd()) {
+  // The storage and its text stay put while it is filled.
+  const char* const end = storage->GetEnd();
+  while (cursor != nullptr && cursor < end) {
+    // A word is the most common token and nothing else starts with a letter
+    // or '_': it is read at once, as a listed word or else an identifier.
+    if (HasClass(*cursor, CLASS_NAME_START)) {
+      ReadWord();
+      continue;
+    }
     if (SkipSpacesAndComments() || ReadKeywordOrSymbol()) {
       continue;
     }
@@ -138,9 +207,6 @@ bool CShaderTokenizer::AnalyzeTokens() {
       if (!ReadString()) {
         return ReportError("Unterminated string literal.\n");
       }
-      continue;
-    }
-    if (ReadIdentifier()) {
       continue;
     }
     if (IsDigit(cursor)) {
@@ -157,12 +223,12 @@ bool CShaderTokenizer::AnalyzeTokens() {
 
 bool CShaderTokenizer::SkipSpacesAndComments() {
   const char c = *cursor;
-  if (c == '\t' || c == '\r' || c == ' ') {
+  if (HasClass(c, CLASS_BLANK)) {
     // A run of blanks at once; each gives no token.
     const char* end = storage->GetEnd();
     do {
       ++cursor;
-    } while (cursor < end && (*cursor == '\t' || *cursor == '\r' || *cursor == ' '));
+    } while (cursor < end && HasClass(*cursor, CLASS_BLANK));
     return true;
   }
   if (c == '\n') {
@@ -197,13 +263,58 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
   return false;
 }
 
-// ReadKeywordOrSymbol: directive word after '#' | keyword | type name
-//                      | two-character operator | one-character symbol
+// ReadWord: directive word after '#' | keyword | type name | identifier
 //
 // Every listed word is made of letters and digits only, so a word that fits
 // and ends at a boundary is exactly the run of name characters at the
 // cursor: the run is measured once and compared with the words of its
-// length, which gives the same first match as trying each word in turn.
+// length, which gives the same first match as trying each word in turn. A
+// run that is no listed word is an identifier:
+// identifier-start { identifier-start | digit }.
+bool CShaderTokenizer::ReadWord() {
+  auto take = [this](ETokenType type, size_t length) {
+    AddToken(type, cursor, length);
+    cursor += length;
+    return true;
+  };
+  const char* end = storage->GetEnd();
+  const char* runEnd = cursor + 1;
+  while (runEnd < end && IsNameCharacter(*runEnd)) {
+    ++runEnd;
+  }
+  const size_t run = static_cast<size_t>(runEnd - cursor);
+  auto fits = [this, run](const char* word, size_t length) {
+    return length == run && SameText(cursor, word, length);
+  };
+  const std::uint64_t runBit = LengthBit(run);
+  if (cursor > storage->GetBegin() && cursor[-1] == '#') {
+    for (const SWord& word : kDirectiveWords) {
+      if (fits(word.text, word.length)) {
+        return take(TOKEN_DIRECTIVE, word.length);
+      }
+    }
+  }
+  if ((runBit & kKeywordLengths) != 0) {
+    for (const SWord& word : kKeywords) {
+      if (fits(word.text, word.length)) {
+        return take(TOKEN_KEYWORD, word.length);
+      }
+    }
+  }
+  if ((runBit & typeNameLengths) != 0) {
+    const size_t bucket = run < kTypeNameBuckets ? run : kTypeNameBuckets - 1;
+    const size_t last = run < kTypeNameBuckets - 1 ? typeNameStart[bucket + 1] : typeNames.size();
+    for (size_t i = typeNameStart[bucket]; i < last; ++i) {
+      const STypeName& name = typeNames[i];
+      if (fits(name.text, name.length)) {
+        return take(TOKEN_TYPE_NAME, name.length);
+      }
+    }
+  }
+  return take(TOKEN_IDENTIFIER, run);
+}
+
+// ReadKeywordOrSymbol: ReadWord | two-character operator | one-character symbol
 bool CShaderTokenizer::ReadKeywordOrSymbol() {
   // Adds the token at the cursor and steps over it.
   auto take = [this](ETokenType type, size_t length) {
@@ -212,38 +323,7 @@ bool CShaderTokenizer::ReadKeywordOrSymbol() {
     return true;
   };
   if (IsIdentifierStart(cursor)) {
-    const char* end = storage->GetEnd();
-    const char* runEnd = cursor + 1;
-    while (runEnd < end && IsNameCharacter(*runEnd)) {
-      ++runEnd;
-    }
-    const size_t run = static_cast<size_t>(runEnd - cursor);
-    auto fits = [this, run](const char* word, size_t length) {
-      return length == run && SameText(cursor, word, length);
-    };
-    const std::uint64_t runBit = LengthBit(run);
-    if (cursor > storage->GetBegin() && cursor[-1] == '#') {
-      for (const SWord& word : kDirectiveWords) {
-        if (fits(word.text, word.length)) {
-          return take(TOKEN_DIRECTIVE, word.length);
-        }
-      }
-    }
-    if ((runBit & kKeywordLengths) != 0) {
-      for (const SWord& word : kKeywords) {
-        if (fits(word.text, word.length)) {
-          return take(TOKEN_KEYWORD, word.length);
-        }
-      }
-    }
-    if ((runBit & typeNameLengths) != 0) {
-      for (const std::string& name : typeNames) {
-        if (fits(name.data(), name.size())) {
-          return take(TOKEN_TYPE_NAME, name.size());
-        }
-      }
-    }
-    return false;
+    return ReadWord();
   }
   if (storage->GetEnd() - cursor >= 2 && IsTwoCharacterOperator(cursor[0], cursor[1])) {
     return take(TOKEN_KEYWORD, 2);
@@ -268,20 +348,6 @@ bool CShaderTokenizer::ReadString() {
   const char* close = static_cast<const char*>(closing);
   AddToken(TOKEN_STRING, start, static_cast<size_t>(close - start));
   cursor = close + 1;
-  return true;
-}
-
-// ReadIdentifier: identifier-start { identifier-start | digit }
-bool CShaderTokenizer::ReadIdentifier() {
-  if (!IsIdentifierStart(cursor)) {
-    return false;
-  }
-  const char* start = cursor;
-  const char* end = storage->GetEnd();
-  while (cursor < end && IsNameCharacter(*cursor)) {
-    ++cursor;
-  }
-  AddToken(TOKEN_IDENTIFIER, start, static_cast<size_t>(cursor - start));
   return true;
 }
 
@@ -341,8 +407,7 @@ bool CShaderTokenizer::IsIdentifierStart(const char* at) const {
   if (at >= storage->GetEnd()) {
     return false;
   }
-  const char c = *at;
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+  return HasClass(*at, CLASS_NAME_START);
 }
 
 bool CShaderTokenizer::IsDigit(const char* at) const {

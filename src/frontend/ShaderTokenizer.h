@@ -37,8 +37,8 @@ class CShaderTokenizer {
   bool AnalyzeTokens();
   bool SkipSpacesAndComments();
   bool ReadKeywordOrSymbol();
+  bool ReadWord();
   bool ReadString();
-  bool ReadIdentifier();
   bool ReadNumber();
   bool ReportError(const std::string& text);
   void AddToken(ETokenType type, const char* start, size_t length);
@@ -52,10 +52,17 @@ class CShaderTokenizer {
   std::string fileName;
   const char* cursor = nullptr;
   std::shared_ptr<CTokenStorage> storage;
-  // The type names of the tables, in the tables' key order, read once, and
-  // a bit for each of their lengths, so that a word of another length is not
-  // compared with any of them.
-  std::vector<std::string> typeNames;
+  // The type names of the tables (views of the table's keys), ordered by
+  // length; typeNameStart[n] is the first of length n (the last bucket holds
+  // every longer name too). A bit for each of their lengths, so that a word
+  // of another length is not compared with any of them.
+  struct STypeName {
+    const char* text;
+    size_t length;
+  };
+  static constexpr size_t kTypeNameBuckets = 64;
+  std::vector<STypeName> typeNames;
+  std::uint32_t typeNameStart[kTypeNameBuckets + 1] = {};
   std::uint64_t typeNameLengths = 0;
 };
 

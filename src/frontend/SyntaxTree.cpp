@@ -37,12 +37,12 @@ std::shared_ptr<SASTNode> StartCopy(const std::shared_ptr<SASTNode>& child,
 // node alone owns is pushed with the chain of elseNode links below it; a
 // link that others still hold is only let go.
 // A node without links: releasing it releases nothing below it.
-bool IsLeaf(const SASTNode& node) {
+inline bool IsLeaf(const SASTNode& node) {
   return !node.left && !node.right && !node.condition && !node.init && !node.step && !node.elseNode &&
          node.children.empty() && node.elseIfs.empty();
 }
 
-void PushOwned(std::shared_ptr<SASTNode>& link, std::shared_ptr<SASTNode>& stack) {
+inline void PushOwned(std::shared_ptr<SASTNode>& link, std::shared_ptr<SASTNode>& stack) {
   if (!link) {
     return;
   }

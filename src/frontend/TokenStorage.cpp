@@ -34,13 +34,6 @@ void CTokenStorage::AddToken(const SToken& token) { tokens.push_back(token); }
 
 void CTokenStorage::AddToken(SToken&& token) { tokens.push_back(std::move(token)); }
 
-void CTokenStorage::AddToken(ETokenType type, const char* start, std::size_t length) {
-  tokens.emplace_back();
-  SToken& token = tokens.back();
-  token.type = type;
-  token.text.append(start, length);
-  token.position = start;
-}
 
 void CTokenStorage::SetIndex(std::int32_t newIndex) { index = newIndex; }
 
@@ -70,13 +63,6 @@ SToken CTokenStorage::GetNextToken() const {
   return next == nullptr ? SToken() : *next;
 }
 
-const SToken* CTokenStorage::TokenAt(std::int32_t at) const {
-  if (at < 0 || at >= CountOf(tokens)) {
-    return nullptr;
-  }
-  return &tokens[static_cast<size_t>(at)];
-}
-
 const SToken* CTokenStorage::NextTokenPointer() const {
   const std::int32_t count = CountOf(tokens);
   if (index < 0 || index >= count - 1) {
@@ -101,28 +87,6 @@ SToken CTokenStorage::GetPrevToken() const {
     }
   }
   return tokens.front();
-}
-
-// Steps over line feeds to the next token. Past the last line feed the
-// cursor parks on the last token; a step taken from the last token itself
-// consumes it and leaves the cursor at the count (the exhausted state).
-bool CTokenStorage::Next() {
-  if (IsEnd()) {
-    return false;
-  }
-  const std::int32_t count = CountOf(tokens);
-  if (index == count - 1) {
-    index = count;
-    return true;
-  }
-  ++index;
-  while (index < count && tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
-    ++index;
-  }
-  if (index >= count) {
-    index = count - 1;
-  }
-  return true;
 }
 
 void CTokenStorage::SkipLeadingNewlines() {

@@ -38,8 +38,20 @@ class CTokenStorage {
   void AddToken(const SToken& token);
   void AddToken(SToken&& token);
   // Adds the token of the given type whose text is the length bytes at
-  // start, built in place.
-  void AddToken(ETokenType type, const char* start, std::size_t length);
+  // start, built in place (inline: the tokenizer calls it for every token).
+  void AddToken(ETokenType type, const char* start, std::size_t length) {
+    tokens.emplace_back();
+    SToken& token = tokens.back();
+    token.type = type;
+    if (length == 1) {
+      // Symbols and line feeds, about half of all tokens: one character
+      // goes into the string's own buffer without a library call.
+      token.text.push_back(*start);
+    } else {
+      token.text.append(start, length);
+    }
+    token.position = start;
+  }
 
   // The cursor: the index of the current token. It runs from 0 to the token
   // count; the count itself is the exhausted state (see IsExhausted), so a
@@ -56,9 +68,35 @@ class CTokenStorage {
   // The tokens themselves, for a reader that only looks: the token at an
   // index (null outside the list), and the token GetNextToken() would give
   // (null where it gives the no-token value). Valid while no token is added.
-  const SToken* TokenAt(std::int32_t at) const;
+  const SToken* TokenAt(std::int32_t at) const {
+    if (at < 0 || at >= Count()) {
+      return nullptr;
+    }
+    return &tokens[static_cast<size_t>(at)];
+  }
   const SToken* NextTokenPointer() const;
-  bool Next();
+  // Steps over line feeds to the next token. Past the last line feed the
+  // cursor parks on the last token; a step taken from the last token itself
+  // consumes it and leaves the cursor at the count (the exhausted state).
+  // Inline: the parser takes this step for every token.
+  bool Next() {
+    const std::int32_t count = Count();
+    if (index < 0 || index >= count) {
+      return false;
+    }
+    if (index == count - 1) {
+      index = count;
+      return true;
+    }
+    ++index;
+    while (index < count && tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
+      ++index;
+    }
+    if (index >= count) {
+      index = count - 1;
+    }
+    return true;
+  }
   void SkipLeadingNewlines();
   bool GetErrorLocation(std::string& line, std::int32_t& lineNumber) const;
 
@@ -80,6 +118,12 @@ class CTokenStorage {
   size_t GetTokenCount() const { return tokens.size(); }
 
  private:
+  // The token count as the signed 32-bit number the cursor is compared with.
+  std::int32_t Count() const {
+    constexpr size_t kMax = static_cast<size_t>(INT32_MAX);
+    return static_cast<std::int32_t>(tokens.size() < kMax ? tokens.size() : kMax);
+  }
+
   std::string source;
   const char* begin = nullptr;
   const char* end = nullptr;

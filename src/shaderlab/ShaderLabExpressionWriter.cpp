@@ -5,6 +5,8 @@
 // become mul(...), matrix constructors and column reads are transposed,
 // column assignments go through zorUpdateMatrix and element accesses swap
 // their indices.
+#include <algorithm>
+#include <cstddef>
 #include <tuple>
 
 #include "shaderlab/ShaderLabGenerator.h"
@@ -21,8 +23,13 @@ bool IsArithmetic(int32 type) { return type >= NODE_ADD && type <= NODE_DIV; }
 
 bool IsComparisonOrLogical(int32 type) { return type >= NODE_EQUAL && type <= NODE_OR; }
 
+// The called name of an array initialiser, measured once.
+constexpr std::string_view kArrayInitCall = kArrayInitCallName;
+
 bool IsMatrixTypeWord(const std::string& word) {
-  return word == "mat2" || word == "mat3" || word == "mat4";
+  // Compared as views: the length first, no strlen.
+  const std::string_view text(word);
+  return text.size() == 4 && (text == "mat2" || text == "mat3" || text == "mat4");
 }
 
 // Whether a written operand can stand as one term of a larger expression
@@ -67,6 +74,193 @@ const char* CompoundOperator(int32 type) {
 
 }  // namespace
 
+namespace {
+
+// How an operator node's text is put together around its operands:
+// prefix, left operand, separator, right operand, suffix. An operand that
+// is not kept is still written (it may declare names or report errors, and
+// whether it is a matrix counts), then taken out again.
+struct SOperatorForm {
+  std::string_view prefix[2];
+  std::string_view separator;
+  std::string_view suffix[2];
+  bool keepLeft = true;
+  bool keepRight = true;
+  // false for kinds without a Cg form here.
+  bool known = true;
+};
+
+// The form of every kind but a product and an index, whose forms depend
+// on whether their operands are matrices.
+SOperatorForm GetOperatorForm(const SASTNode& node, std::string_view indent, std::string_view open,
+                              std::string_view close) {
+  SOperatorForm form;
+  switch (node.type) {
+    case NODE_STATEMENT:
+      form.prefix[0] = indent;
+      form.keepRight = false;
+      form.suffix[0] = ";\n";
+      break;
+    case NODE_RETURN:
+      form.prefix[0] = indent;
+      form.prefix[1] = "return ";
+      form.keepRight = false;
+      form.suffix[0] = ";\n";
+      break;
+    case NODE_DECLARATION: form.keepRight = false; break;
+    case NODE_VAR_DECL: form.separator = " "; break;
+    case NODE_ARR_DECL:
+      form.separator = "[";
+      form.suffix[0] = "]";
+      break;
+    case NODE_ASSIGN: form.separator = " = "; break;
+    case NODE_ADD_ASSIGN: form.separator = " += "; break;
+    case NODE_SUB_ASSIGN: form.separator = " -= "; break;
+    case NODE_MUL_ASSIGN: form.separator = " *= "; break;
+    case NODE_DIV_ASSIGN: form.separator = " /= "; break;
+    case NODE_MEMBER:
+      form.keepRight = false;
+      form.suffix[0] = ".";
+      form.suffix[1] = node.text;
+      break;
+    case NODE_POST_INC:
+    case NODE_POST_DEC:
+      form.keepRight = false;
+      form.suffix[0] = node.type == NODE_POST_INC ? "++" : "--";
+      break;
+    case NODE_PRE_INC:
+    case NODE_PRE_DEC:
+      form.keepRight = false;
+      form.prefix[0] = node.type == NODE_PRE_INC ? "++" : "--";
+      break;
+    // The element list alone; the element type and count are dropped.
+    case NODE_ARR_CONSTRUCTOR: form.keepLeft = false; break;
+    case NODE_ADD:
+    case NODE_SUB:
+    case NODE_DIV:
+    case NODE_EQUAL:
+    case NODE_NOT_EQUAL:
+    case NODE_LESS:
+    case NODE_LESS_EQUAL:
+    case NODE_GREATER:
+    case NODE_GREATER_EQUAL:
+    case NODE_AND:
+    case NODE_OR: {
+      form.prefix[0] = open;
+      form.suffix[0] = close;
+      switch (node.type) {
+        case NODE_ADD: form.separator = " + "; break;
+        case NODE_SUB: form.separator = " - "; break;
+        case NODE_DIV: form.separator = " / "; break;
+        case NODE_EQUAL: form.separator = " == "; break;
+        case NODE_NOT_EQUAL: form.separator = " != "; break;
+        case NODE_LESS: form.separator = " < "; break;
+        case NODE_LESS_EQUAL: form.separator = " <= "; break;
+        case NODE_GREATER: form.separator = " > "; break;
+        case NODE_GREATER_EQUAL: form.separator = " >= "; break;
+        case NODE_AND: form.separator = " && "; break;
+        default: form.separator = " || "; break;
+      }
+      break;
+    }
+    case NODE_MUL:
+      // The separator and a "mul(" are put in once the operands are known.
+      form.prefix[0] = open;
+      form.suffix[0] = close;
+      break;
+    case NODE_ARR_INDEX:
+      // "[" is put in once the operands are written and the left one is
+      // known to be no matrix.
+      form.suffix[0] = "]";
+      break;
+    default:
+      // Structs, strings, semantics and unknown kinds have no Cg form here.
+      form.known = false;
+      break;
+  }
+  return form;
+}
+
+// The form of a node below a parent of the given type. Arithmetic keeps
+// the source's parentheses below a parent; comparisons and logical
+// operators always have them there.
+SOperatorForm GetNodeForm(const SASTNode& node, uint32 parentType, std::string_view indent) {
+  const bool wrap = parentType != 0 && (node.isParenthesized || IsComparisonOrLogical(node.type));
+  return GetOperatorForm(node, indent, wrap ? "(" : "", wrap ? ")" : "");
+}
+
+}  // namespace
+
+// Puts text into out at position, through the writer's size guard: it is
+// appended, then rotated into place.
+bool CShaderLabGenerator::InsertText(std::string& out, std::size_t position, std::string_view text) {
+  if (!Emit(out, {text})) {
+    return false;
+  }
+  std::rotate(out.begin() + static_cast<std::ptrdiff_t>(position),
+              out.end() - static_cast<std::ptrdiff_t>(text.size()), out.end());
+  return true;
+}
+
+
+// The prefix and the separator of GetOperatorForm, without the rest of it.
+bool CShaderLabGenerator::EmitOperatorPrefix(std::string& out, const SASTNode& node,
+                                             uint32 parentType) {
+  switch (node.type) {
+    case NODE_STATEMENT: return Emit(out, {writer.GetIndent()});
+    case NODE_RETURN: return Emit(out, {writer.GetIndent(), "return "});
+    case NODE_PRE_INC: return Emit(out, {"++"});
+    case NODE_PRE_DEC: return Emit(out, {"--"});
+    case NODE_ADD:
+    case NODE_SUB:
+    case NODE_MUL:
+    case NODE_DIV:
+    case NODE_EQUAL:
+    case NODE_NOT_EQUAL:
+    case NODE_LESS:
+    case NODE_LESS_EQUAL:
+    case NODE_GREATER:
+    case NODE_GREATER_EQUAL:
+    case NODE_AND:
+    case NODE_OR:
+      if (parentType != 0 && (node.isParenthesized || IsComparisonOrLogical(node.type))) {
+        return Emit(out, {"("});
+      }
+      return true;
+    default: return true;
+  }
+}
+
+bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode& node,
+                                                uint32 parentType) {
+  switch (node.type) {
+    case NODE_VAR_DECL: return Emit(out, {" "});
+    case NODE_ARR_DECL: return Emit(out, {"["});
+    case NODE_ASSIGN: return Emit(out, {" = "});
+    case NODE_ADD_ASSIGN: return Emit(out, {" += "});
+    case NODE_SUB_ASSIGN: return Emit(out, {" -= "});
+    case NODE_MUL_ASSIGN: return Emit(out, {" *= "});
+    case NODE_DIV_ASSIGN: return Emit(out, {" /= "});
+    case NODE_ADD:
+    case NODE_SUB:
+    case NODE_DIV:
+    case NODE_EQUAL:
+    case NODE_NOT_EQUAL:
+    case NODE_LESS:
+    case NODE_LESS_EQUAL:
+    case NODE_GREATER:
+    case NODE_GREATER_EQUAL:
+    case NODE_AND:
+    case NODE_OR:
+      return Emit(out, {GetNodeForm(node, parentType, std::string_view()).separator});
+    default: return true;
+  }
+}
+
+// The operands are written straight into out, with the form's pieces
+// around them, instead of into strings of their own. The pieces before and
+// after the operands are written by functions of their own, so that this
+// function, which recurses as deep as the expression, keeps a small frame.
 bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNodeContext& context,
                                            const SASTNode& node, uint32 parentType,
                                            const SASTNode* parent, SShaderLabNodeFlags* flags) {
@@ -85,105 +279,106 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
   leftFlags.assignTarget = IsAssignment(node.type) || IsIncrementOrDecrement(node.type) ||
                            (node.type == NODE_MEMBER && flags->assignTarget);
 
-  std::string left;
-  std::string right;
-  if (!GenerateNode(left, context, node.left.get(), static_cast<uint32>(node.type), &node,
+  SShaderLabOperatorSpans spans;
+  spans.start = out.size();
+  if (!EmitOperatorPrefix(out, node, parentType)) {
+    return false;
+  }
+  spans.leftStart = out.size();
+  if (!GenerateNode(out, context, node.left.get(), static_cast<uint32>(node.type), &node,
                     &leftFlags)) {
     return false;
   }
+  spans.leftEnd = out.size();
   // When the left operand has written this node's whole text (a matrix
   // column assignment or element access), the right operand is in it.
-  if (!leftFlags.parentWritten &&
-      !GenerateNode(right, context, node.right.get(), static_cast<uint32>(node.type), &node,
-                    &rightFlags)) {
-    return false;
+  spans.rightStart = spans.leftEnd;
+  if (!leftFlags.parentWritten) {
+    if (!EmitOperatorSeparator(out, node, parentType)) {
+      return false;
+    }
+    spans.rightStart = out.size();
+    if (!GenerateNode(out, context, node.right.get(), static_cast<uint32>(node.type), &node,
+                      &rightFlags)) {
+      return false;
+    }
   }
-  const bool leftMatrix = IsMatrixVariable(left, node.left.get(), context.variables) ||
+  return FinishOperator(out, context, node, parentType, parent, flags, leftFlags, rightFlags, spans);
+}
+
+bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeContext& context,
+                                         const SASTNode& node, uint32 parentType,
+                                         const SASTNode* parent, SShaderLabNodeFlags* flags,
+                                         const SShaderLabNodeFlags& leftFlags,
+                                         const SShaderLabNodeFlags& rightFlags,
+                                         const SShaderLabOperatorSpans& spans) {
+  const SOperatorForm form = GetNodeForm(node, parentType, writer.GetIndent());
+  const std::size_t start = spans.start;
+  const std::size_t leftStart = spans.leftStart;
+  const std::size_t leftEnd = spans.leftEnd;
+  const std::size_t rightStart = spans.rightStart;
+  const std::size_t rightEnd = out.size();
+  const std::string_view leftText(out.data() + leftStart, leftEnd - leftStart);
+  const std::string_view rightText(out.data() + rightStart, rightEnd - rightStart);
+  const bool leftMatrix = IsMatrixText(leftText, node.left.get(), context.variables) ||
                           leftFlags.isMatrix;
-  const bool rightMatrix = IsMatrixVariable(right, node.right.get(), context.variables) ||
+  const bool rightMatrix = IsMatrixText(rightText, node.right.get(), context.variables) ||
                            rightFlags.isMatrix;
   flags->isMatrix = leftMatrix && rightMatrix;
-  if (node.type == NODE_ARR_INDEX && IsMatrixArrayVariable(left, context.variables)) {
+  if (node.type == NODE_ARR_INDEX && IsMatrixArrayText(leftText, context.variables)) {
     flags->isMatrix = true;
   }
   if (leftFlags.parentWritten) {
-    return Emit(out, {left});
+    // The left operand's text is this node's whole text.
+    out.erase(start, leftStart - start);
+    return true;
   }
   if (node.type == NODE_ARR_INDEX && leftMatrix) {
-    return GenerateMatrixColumn(out, context, node, parent, flags, left, right);
+    const std::string matrix(leftText);
+    const std::string index(rightText);
+    out.resize(start);
+    return GenerateMatrixColumn(out, context, node, parent, flags, matrix, index);
   }
-  return ComposeOperator(out, context, node, parentType, left, right, leftMatrix, rightMatrix);
-}
-
-bool CShaderLabGenerator::ComposeOperator(std::string& out, const SShaderLabNodeContext& context,
-                                          const SASTNode& node, uint32 parentType,
-                                          const std::string& left, const std::string& right,
-                                          bool leftMatrix, bool rightMatrix) {
-  // Arithmetic keeps the source's parentheses below a parent; comparisons
-  // and logical operators always have them there.
-  const bool wrap = parentType != 0 && (node.isParenthesized || IsComparisonOrLogical(node.type));
-  const std::string_view open = wrap ? "(" : "";
-  const std::string_view close = wrap ? ")" : "";
-  switch (node.type) {
-    case NODE_STATEMENT: return Emit(out, {writer.GetIndent(), left, ";\n"});
-    case NODE_RETURN: return Emit(out, {writer.GetIndent(), "return ", left, ";\n"});
-    case NODE_DECLARATION: return Emit(out, {left});
-    case NODE_VAR_DECL:
-      if (context.variables) {
-        context.variables->Declare(right, left, parentType == NODE_ARR_DECL);
-      }
-      return Emit(out, {left, " ", right});
-    case NODE_ARR_DECL: return Emit(out, {left, "[", right, "]"});
-    case NODE_ASSIGN: return Emit(out, {left, " = ", right});
-    case NODE_ADD_ASSIGN: return Emit(out, {left, " += ", right});
-    case NODE_SUB_ASSIGN: return Emit(out, {left, " -= ", right});
-    case NODE_MUL_ASSIGN: return Emit(out, {left, " *= ", right});
-    case NODE_DIV_ASSIGN: return Emit(out, {left, " /= ", right});
-    case NODE_MEMBER: return Emit(out, {left, ".", node.text});
-    case NODE_ADD: return Emit(out, {open, left, " + ", right, close});
-    case NODE_SUB: return Emit(out, {open, left, " - ", right, close});
-    case NODE_MUL:
-      if (leftMatrix || rightMatrix) {
-        return Emit(out, {open, "mul(", left, ", ", right, ")", close});
-      }
-      return Emit(out, {open, left, " * ", right, close});
-    case NODE_DIV: return Emit(out, {open, left, " / ", right, close});
-    case NODE_POST_INC: return Emit(out, {left, "++"});
-    case NODE_POST_DEC: return Emit(out, {left, "--"});
-    case NODE_PRE_INC: return Emit(out, {"++", left});
-    case NODE_PRE_DEC: return Emit(out, {"--", left});
-    case NODE_ARR_INDEX: return Emit(out, {left, "[", right, "]"});
-    // The element list alone; the element type and count are dropped.
-    case NODE_ARR_CONSTRUCTOR: return Emit(out, {right});
-    case NODE_EQUAL: return Emit(out, {open, left, " == ", right, close});
-    case NODE_NOT_EQUAL: return Emit(out, {open, left, " != ", right, close});
-    case NODE_LESS: return Emit(out, {open, left, " < ", right, close});
-    case NODE_LESS_EQUAL: return Emit(out, {open, left, " <= ", right, close});
-    case NODE_GREATER: return Emit(out, {open, left, " > ", right, close});
-    case NODE_GREATER_EQUAL: return Emit(out, {open, left, " >= ", right, close});
-    case NODE_AND: return Emit(out, {open, left, " && ", right, close});
-    case NODE_OR: return Emit(out, {open, left, " || ", right, close});
-    default:
-      // Structs, strings, semantics and unknown kinds have no Cg form here.
+  if (!form.known) {
+    return false;
+  }
+  if (node.type == NODE_VAR_DECL && context.variables) {
+    context.variables->Declare(rightText, leftText, parentType == NODE_ARR_DECL);
+  }
+  if (node.type == NODE_MUL) {
+    // Products that involve a matrix are Cg's mul(left, right).
+    const bool product = leftMatrix || rightMatrix;
+    if (!InsertText(out, leftEnd, product ? ", " : " * ") ||
+        (product && (!InsertText(out, leftStart, "mul(") || !Emit(out, {")"})))) {
       return false;
+    }
+  } else if (node.type == NODE_ARR_INDEX && !InsertText(out, leftEnd, "[")) {
+    return false;
   }
+  if (!form.keepRight) {
+    out.resize(rightStart);
+  }
+  if (!form.keepLeft) {
+    out.erase(leftStart, rightStart - leftStart);
+  }
+  return Emit(out, {form.suffix[0], form.suffix[1]});
 }
 
 bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeContext& context,
                                        const SASTNode& node, SShaderLabNodeFlags* flags) {
   flags->isMatrix = false;
-  const std::string returnType = mapper.GetUserFunctionType(node.text);
-  if (!returnType.empty()) {
-    const uint32 type = GetCommonCompileParam()->GetTypeId(returnType);
+  const std::string* returnType = mapper.FindUserFunctionType(node.text);
+  if (returnType && !returnType->empty()) {
+    const uint32 type = GetTypeId(*returnType);
     flags->isMatrix = type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4;
   }
-  std::string name;
+  std::string_view name;
   std::string_view open = "(";
   std::string_view close = ")";
-  if (node.text == kArrayInitCallName) {
+  if (std::string_view(node.text) == kArrayInitCall) {
     open = "{";
     close = "}";
-  } else if (!mapper.MapCall(node.text, node.children.size(), name)) {
+  } else if (!mapper.FindCallName(node.text, node.children.size(), name)) {
     return AddError("Undefined function " + node.text + " found.\n");
   }
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.
@@ -205,9 +400,7 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   }
   // One argument fills every component: vec4(x) is float4(x, x, x, x).
   if (node.children.size() == 1) {
-    const auto& types = GetCommonCompileParam()->GetTypeTable();
-    const auto type = types.find(node.text);
-    const std::size_t components = type == types.end() ? 0 : std::get<1>(type->second) / 4;
+    const std::size_t components = GetTypeSize(node.text) / 4;
     if (components > 1) {
       const std::string argument = out.substr(argumentStart);
       for (std::size_t i = 1; i < components; ++i) {

@@ -173,9 +173,8 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
         continue;
       }
       for (const std::shared_ptr<SASTNode>& statement : stage.second->uniform->statements) {
-        auto value = std::make_shared<SCustomShaderValue>();
-        std::string scratch;
-        if (!ParseConstVariable(scratch, statement, value)) {
+        std::shared_ptr<SCustomShaderValue> value;
+        if (!ReadValue(statement, value)) {
           return false;
         }
         if (!IsAllowedUniformType(value->type)) {

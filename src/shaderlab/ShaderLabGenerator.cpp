@@ -8,9 +8,20 @@ namespace shaderengine {
 
 CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
   const std::vector<SBuiltinUniform>& uniforms = GetCommonCompileParam()->GetBuiltinUniforms();
+  builtinUniformIndex.Prepare(uniforms.size());
   for (std::size_t i = 0; i < uniforms.size(); ++i) {
-    // emplace keeps the first entry of a name, as a search in table order would.
-    builtinUniformIndex.emplace(std::get<0>(uniforms[i]), i);
+    // Insert keeps the first entry of a name, as a search in table order would.
+    builtinUniformIndex.Insert(std::get<0>(uniforms[i]), i);
+    builtinUniformFilter.Add(std::get<0>(uniforms[i]));
+  }
+  const auto& types = GetCommonCompileParam()->GetTypeTable();
+  typeIds.Prepare(types.size());
+  for (const auto& type : types) {
+    typeIds.Insert(type.first, &type.second);
+    const uint32 id = std::get<0>(type.second);
+    if (id == TYPE_MAT2 || id == TYPE_MAT3 || id == TYPE_MAT4) {
+      matrixTypeFilter.Add(type.first);
+    }
   }
 }
 
@@ -23,6 +34,8 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   if (!shader) {
     return false;
   }
+  // Values read by an earlier generation may belong to a tree that is gone.
+  readValues.clear();
   if (!EmitLine(output, "Shader \"" + shader->name + "\"") || !EmitLine(output, "{")) {
     return false;
   }
@@ -40,13 +53,6 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   return true;
 }
 
-bool CShaderLabGenerator::Emit(std::string& out, std::initializer_list<std::string_view> pieces) {
-  if (writer.Append(out, pieces)) {
-    return true;
-  }
-  return ReportTextTooLarge();
-}
-
 bool CShaderLabGenerator::EmitLine(std::string& out, std::string_view text) {
   return Emit(out, {writer.GetIndent(), text, "\n"});
 }
@@ -59,7 +65,9 @@ bool CShaderLabGenerator::ReportTextTooLarge() {
   return AddError(kShaderLabTextTooLargeMessage);
 }
 
-std::string CShaderLabGenerator::GetCgTypeName(uint32 type) {
+std::string CShaderLabGenerator::GetCgTypeName(uint32 type) { return std::string(CgTypeName(type)); }
+
+std::string_view CShaderLabGenerator::CgTypeName(uint32 type) {
   switch (type) {
     case TYPE_VOID: return "void";
     case TYPE_INT: return "int";
@@ -76,7 +84,7 @@ std::string CShaderLabGenerator::GetCgTypeName(uint32 type) {
     case TYPE_BOOL: return "bool";
     case TYPE_SAMPLER2D: return "sampler2D";
     case TYPE_SAMPLERCUBE: return "samplerCUBE";
-    default: return std::string();
+    default: return std::string_view();
   }
 }
 

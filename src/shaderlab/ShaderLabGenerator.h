@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,6 +50,16 @@ struct SShaderLabNodeContext {
   bool isMain = false;
 };
 
+// Where the pieces of an operator node's text begin in the output: its
+// prefix, its left operand and its right operand (the right operand ends
+// at the end of the output).
+struct SShaderLabOperatorSpans {
+  std::size_t start = 0;
+  std::size_t leftStart = 0;
+  std::size_t leftEnd = 0;
+  std::size_t rightStart = 0;
+};
+
 class CShaderLabGenerator : public CShaderGenerator {
  public:
   // Vertex attributes declared apart from appdata (blend index and weight),
@@ -67,6 +78,8 @@ class CShaderLabGenerator : public CShaderGenerator {
   static std::string GetPropertyTypeName(uint32 type);
   static std::string GetPropertyDefaultValue(const std::shared_ptr<SCustomShaderValue>& value);
   static std::string GetCgTypeName(uint32 type);
+  // GetCgTypeName without a copy ("" for a type without a Cg name).
+  static std::string_view CgTypeName(uint32 type);
   static std::string GetAttributeSemanticName(uint32 key);
   static std::string GetVertexOutputSemanticName(uint32 semantic, uint32& counter);
   static std::string GetFragmentOutputSemanticName(uint32 semantic, uint32& counter);
@@ -107,8 +120,21 @@ class CShaderLabGenerator : public CShaderGenerator {
 
  private:
   // Appends through the writer's size guard; reports the overflow once.
-  bool Emit(std::string& out, std::initializer_list<std::string_view> pieces);
+  bool Emit(std::string& out, std::initializer_list<std::string_view> pieces) {
+    return writer.Append(out, pieces) || ReportTextTooLarge();
+  }
   bool EmitLine(std::string& out, std::string_view text);
+  bool InsertText(std::string& out, std::size_t position, std::string_view text);
+  // GetCommonCompileParam()->GetTypeId(typeWord).
+  uint32 GetTypeId(const std::string& typeWord) const {
+    const auto* const* entry = typeIds.Find(typeWord);
+    return entry ? std::get<0>(**entry) : uint32{TYPE_UNKNOWN};
+  }
+  // The byte size of the type word's type, 0 for no type word.
+  size_t GetTypeSize(const std::string& typeWord) const {
+    const auto* const* entry = typeIds.Find(typeWord);
+    return entry ? std::get<1>(**entry) : size_t{0};
+  }
   bool ReportTextTooLarge();
 
   // Frame (ShaderLabFrame.cpp).
@@ -141,8 +167,12 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The variable entry of a name inside a function: the function's own
   // table first, then the globals of the CGPROGRAM block; null when neither
   // has it (and always outside functions, which have no table).
-  const SShaderLabVariableTable::SEntry* FindVariable(const std::string& text,
+  const SShaderLabVariableTable::SEntry* FindVariable(std::string_view text,
                                                       const SShaderLabVariableTable* variables) const;
+  // The matrix tests of a piece of written text (a view into an output string).
+  bool IsMatrixText(std::string_view text, const SASTNode* node,
+                    const SShaderLabVariableTable* variables) const;
+  bool IsMatrixArrayText(std::string_view text, const SShaderLabVariableTable* variables) const;
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -169,9 +199,22 @@ class CShaderLabGenerator : public CShaderGenerator {
   // Operators, calls and matrix forms (ShaderLabExpressionWriter.cpp).
   bool GenerateOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                         uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
-  bool ComposeOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                       uint32 parentType, const std::string& left, const std::string& right,
-                       bool leftMatrix, bool rightMatrix);
+  // Kept out of line: GenerateOperator recurses as deep as an expression,
+  // and the pieces these write would otherwise enlarge each of its frames.
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  bool EmitOperatorPrefix(std::string& out, const SASTNode& node, uint32 parentType);
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  bool EmitOperatorSeparator(std::string& out, const SASTNode& node, uint32 parentType);
+  // Everything after the operands: the matrix flags, the matrix column
+  // forms, the separators that depend on the operands, the suffix.
+  bool FinishOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                      uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags,
+                      const SShaderLabNodeFlags& leftFlags, const SShaderLabNodeFlags& rightFlags,
+                      const SShaderLabOperatorSpans& spans);
   bool GenerateCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                     SShaderLabNodeFlags* flags);
   bool GenerateMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
@@ -187,7 +230,16 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // Built-in uniforms by LUMO name: the index of the first entry of that
   // name in the fixed table.
-  std::unordered_map<std::string, std::size_t> builtinUniformIndex;
+  // The keys view the names of this generator's own table.
+  CShaderLabFixedNameTable<std::size_t> builtinUniformIndex;
+  // Most names are no built-in uniform: this tells without hashing.
+  CShaderLabNameFilter builtinUniformFilter;
+  // Type words to their entries (type id, byte size) in this generator's
+  // type table: what GetTypeId answers, looked up by hash instead of by
+  // comparisons.
+  CShaderLabFixedNameTable<const std::tuple<uint32, size_t>*> typeIds;
+  // The type words of the matrix types: most called names are none.
+  CShaderLabNameFilter matrixTypeFilter;
   bool textTooLargeReported = false;
 
   // What the current CGPROGRAM block has declared already: the libraries
@@ -198,7 +250,12 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The global variables the programs of the current CGPROGRAM block have
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.
-  std::unordered_map<std::string, SShaderLabVariableTable::SEntry> blockGlobals;
+  CShaderLabNameMap<SShaderLabVariableTable::SEntry> blockGlobals;
+  // The variable table of the function being written (see GenerateFunction).
+  SShaderLabVariableTable functionVariables;
+  // The values of the block statements read so far in this generation, by
+  // statement (see ReadValue).
+  std::unordered_map<const SASTNode*, std::shared_ptr<SCustomShaderValue>> readValues;
 };
 
 }  // namespace shaderengine

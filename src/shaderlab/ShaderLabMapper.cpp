@@ -1,5 +1,7 @@
 #include "shaderlab/ShaderLabMapper.h"
 
+#include <iterator>
+
 namespace shaderengine {
 
 CShaderLabMapper::CShaderLabMapper() {
@@ -35,10 +37,6 @@ void CShaderLabMapper::InitializeFunctionMap() {
       {"dFdy", "ddy"},
       {"mix", "lerp"},
   };
-  functionMap.clear();
-  for (const auto& entry : kRenamed) {
-    functionMap.emplace(entry[0], entry[1]);
-  }
   // Names that Cg spells alike: the zor functions of the built-in Cg text,
   // the scalar constructors and the GLSL functions Cg shares.
   static const char* const kSameNames[] = {
@@ -50,8 +48,12 @@ void CShaderLabMapper::InitializeFunctionMap() {
       "distance", "dot", "cross", "normalize", "reflect", "refract", "inverse", "transpose",
       "clamp", "step", "smoothstep",
   };
+  functionMap.Prepare(std::size(kRenamed) + std::size(kSameNames));
+  for (const auto& entry : kRenamed) {
+    functionMap.Insert(entry[0], entry[1]);
+  }
   for (const char* name : kSameNames) {
-    functionMap.emplace(name, name);
+    functionMap.Insert(name, name);
   }
 }
 
@@ -62,9 +64,8 @@ void CShaderLabMapper::AddUserFunction(const std::string& name, const std::strin
 void CShaderLabMapper::ClearUserFunctions() { userFunctions.clear(); }
 
 bool CShaderLabMapper::MapFunction(const std::string& name, std::string& result) const {
-  const auto builtin = functionMap.find(name);
-  if (builtin != functionMap.end()) {
-    result = builtin->second;
+  if (const std::string_view* builtin = functionMap.Find(name)) {
+    result.assign(builtin->data(), builtin->size());
     return true;
   }
   if (userFunctions.count(name) != 0) {
@@ -80,10 +81,30 @@ bool CShaderLabMapper::MapCall(const std::string& name, std::size_t argumentCoun
     return false;
   }
   // Cg's atan2 takes two arguments; the one-argument arc tangent is atan.
-  if (name == "atan" && argumentCount == 1 && functionMap.count(name) != 0) {
+  if (name == "atan" && argumentCount == 1 && functionMap.Find(name) != nullptr) {
     result = "atan";
   }
   return true;
+}
+
+bool CShaderLabMapper::FindCallName(const std::string& name, std::size_t argumentCount,
+                                    std::string_view& result) const {
+  if (const std::string_view* builtin = functionMap.Find(name)) {
+    // Cg's atan2 takes two arguments; the one-argument arc tangent is atan.
+    result = argumentCount == 1 && name == "atan" ? std::string_view("atan") : *builtin;
+    return true;
+  }
+  const auto user = userFunctions.find(name);
+  if (user == userFunctions.end()) {
+    return false;
+  }
+  result = user->first;
+  return true;
+}
+
+const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& name) const {
+  const auto it = userFunctions.find(name);
+  return it == userFunctions.end() ? nullptr : &it->second;
 }
 
 std::string CShaderLabMapper::GetUserFunctionType(const std::string& name) const {

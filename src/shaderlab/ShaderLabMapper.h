@@ -6,10 +6,84 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace shaderengine {
+
+// Names of a fixed table and their values, as views of the table's own
+// texts: an open-addressing hash table in one block (no allocation per
+// entry), sized once for the number of names. The first entry of a name
+// stays.
+template <typename Value>
+class CShaderLabFixedNameTable {
+ public:
+  // Makes room for count names (and drops every entry).
+  void Prepare(std::size_t count) {
+    std::size_t size = 16;
+    while (size < 2 * count + 1) {
+      size *= 2;
+    }
+    slots.assign(size, SSlot());
+    used = 0;
+  }
+  // False when the name has an entry already, or when the table has no
+  // room left (Prepare was given too small a count).
+  bool Insert(std::string_view name, const Value& value) {
+    if (used + 1 >= slots.size()) {
+      return false;
+    }
+    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
+      SSlot& slot = slots[i];
+      if (!slot.used) {
+        slot.name = name;
+        slot.value = value;
+        slot.used = true;
+        ++used;
+        return true;
+      }
+      if (slot.name == name) {
+        return false;
+      }
+    }
+  }
+  // The value of name, or null.
+  const Value* Find(std::string_view name) const {
+    if (slots.empty()) {
+      return nullptr;
+    }
+    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
+      const SSlot& slot = slots[i];
+      if (!slot.used) {
+        return nullptr;
+      }
+      if (slot.name == name) {
+        return &slot.value;
+      }
+    }
+  }
+  std::size_t Size() const { return used; }
+
+ private:
+  struct SSlot {
+    std::string_view name;
+    Value value{};
+    bool used = false;
+  };
+  // FNV-1a: the names are short.
+  std::size_t Hash(std::string_view name) const {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash & (slots.size() - 1);
+  }
+  std::vector<SSlot> slots;
+  std::size_t used = 0;
+};
 
 class CShaderLabMapper {
  public:
@@ -30,12 +104,18 @@ class CShaderLabMapper {
   // MapFunction for a call with the given number of arguments: atan with
   // one argument is Cg's atan, only the two-argument form is atan2.
   bool MapCall(const std::string& name, std::size_t argumentCount, std::string& result) const;
+  // MapCall without a copy: false, with result untouched, for an unknown
+  // name. The text stays valid until the registered names change.
+  bool FindCallName(const std::string& name, std::size_t argumentCount,
+                    std::string_view& result) const;
   // The registered return type text, or "" (built-ins are not registered).
   std::string GetUserFunctionType(const std::string& name) const;
+  // GetUserFunctionType without a copy: null when the name is not registered.
+  const std::string* FindUserFunctionType(const std::string& name) const;
   // identifierMap is never filled: returns its argument.
   std::string MapIdentifier(std::string name) const;
 
-  std::size_t GetBuiltinFunctionCount() const { return functionMap.size(); }
+  std::size_t GetBuiltinFunctionCount() const { return functionMap.Size(); }
 
  private:
   void InitializeIdentifierMap();
@@ -43,7 +123,8 @@ class CShaderLabMapper {
 
   // Looked up by name, never walked: hash maps.
   std::unordered_map<std::string, std::string> identifierMap;
-  std::unordered_map<std::string, std::string> functionMap;
+  // The built-in names are views of the fixed table's literals.
+  CShaderLabFixedNameTable<std::string_view> functionMap;
   std::unordered_map<std::string, std::string> userFunctions;
 };
 

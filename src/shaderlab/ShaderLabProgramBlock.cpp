@@ -59,9 +59,29 @@ std::string CShaderLabGenerator::GetFragmentOutputSemanticName(uint32 semantic, 
 
 bool CShaderLabGenerator::ReadValue(const std::shared_ptr<SASTNode>& statement,
                                     std::shared_ptr<SCustomShaderValue>& value) {
+  // The stage blocks are read more than once (the attribute, output and
+  // uniform statements for their structs and again for the stage's
+  // inputs and outputs or the Properties): a statement that was read
+  // without a message gives the same value again. The values are only
+  // read, so the one value is shared.
+  const SASTNode* key = statement.get();
+  if (key) {
+    const auto known = readValues.find(key);
+    if (known != readValues.end()) {
+      value = known->second;
+      return true;
+    }
+  }
   value = std::make_shared<SCustomShaderValue>();
   std::string scratch;
-  return ParseConstVariable(scratch, statement, value);
+  const std::size_t messageCount = GetCompileStatus()->messages.size();
+  if (!ParseConstVariable(scratch, statement, value)) {
+    return false;
+  }
+  if (key && GetCompileStatus()->messages.size() == messageCount) {
+    readValues.emplace(key, value);
+  }
+  return true;
 }
 
 bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
@@ -72,7 +92,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   mapper.ClearUserFunctions();
   writtenLibraries.clear();
   declaredUniforms.clear();
-  blockGlobals.clear();
+  blockGlobals.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {
@@ -108,10 +128,13 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
 }
 
 bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags) {
-  std::string text;
-  AppendShaderLabBuiltinFunctions(text, flags.normalShadowMap || flags.varianceShadowMap,
-                                  flags.instanceDataMap, flags.skinMeshAnimation);
-  return Emit(out, {text});
+  // The same texts as AppendShaderLabBuiltinFunctions, appended straight
+  // into out through the size guard.
+  const bool shadow = flags.normalShadowMap || flags.varianceShadowMap;
+  return Emit(out, {GetShaderLabBaseFunctionsText(),
+                    shadow ? GetShaderLabShadowFunctionsText() : std::string_view(),
+                    flags.instanceDataMap ? GetShaderLabInstancingFunctionsText() : std::string_view(),
+                    flags.skinMeshAnimation ? GetShaderLabSkinningFunctionsText() : std::string_view()});
 }
 
 bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,

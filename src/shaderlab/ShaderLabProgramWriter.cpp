@@ -101,12 +101,12 @@ void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
   // A built-in uniform's name is written as its Unity name; it is no
   // variable of the program.
   const std::string& name = node->right->text;
-  if (builtinUniformIndex.count(name) != 0) {
+  if (builtinUniformIndex.Find(name) != nullptr) {
     return;
   }
-  const uint32 type = GetCommonCompileParam()->GetTypeId(node->left->text);
+  const uint32 type = GetTypeId(node->left->text);
   const std::string cgType = type == TYPE_UNKNOWN ? node->left->text : GetCgTypeName(type);
-  blockGlobals.emplace(name, SShaderLabVariableTable::SEntry(cgType, isArray));
+  blockGlobals.TryEmplace(name, cgType, isArray);
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -142,8 +142,11 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   // Registered before it is written: a function may call itself and what
   // stands above it, not what stands below.
   mapper.AddUserFunction(function.name, function.returnType);
-  SShaderLabVariableTable variables;
-  const bool isMain = function.name == "main";
+  // One table serves every function in turn (functions are written one
+  // after the other); each starts empty.
+  SShaderLabVariableTable& variables = functionVariables;
+  variables.Reset();
+  const bool isMain = std::string_view(function.name) == "main";
   if (isMain) {
     // The stage inputs reach the entry point through its ZorInput argument;
     // the parameters of main are not written.
@@ -159,27 +162,27 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
       return false;
     }
   } else {
-    const uint32 returnType = GetCommonCompileParam()->GetTypeId(function.returnType);
-    const std::string cgType =
-        returnType == TYPE_UNKNOWN ? function.returnType : GetCgTypeName(returnType);
+    const uint32 returnType = GetTypeId(function.returnType);
+    const std::string_view cgType =
+        returnType == TYPE_UNKNOWN ? std::string_view(function.returnType) : CgTypeName(returnType);
     SShaderLabNodeContext parameterContext;
     parameterContext.shaderType = shaderType;
     parameterContext.variables = &variables;
-    std::string header;
-    if (!Emit(header, {writer.GetIndent(), cgType, " ", function.name, "("})) {
+    // The header is written straight into out.
+    if (!Emit(out, {writer.GetIndent(), cgType, " ", function.name, "("})) {
       return false;
     }
     for (std::size_t i = 0; i < function.params.size(); ++i) {
-      if (i > 0 && !Emit(header, {", "})) {
+      if (i > 0 && !Emit(out, {", "})) {
         return false;
       }
       SShaderLabNodeFlags flags;
-      if (!GenerateNode(header, parameterContext, function.params[i].get(), 0, nullptr, &flags)) {
+      if (!GenerateNode(out, parameterContext, function.params[i].get(), 0, nullptr, &flags)) {
         return false;
       }
     }
     // No line break: the body's own text follows on the same line.
-    if (!Emit(header, {")"}) || !Emit(out, {header})) {
+    if (!Emit(out, {")"})) {
       return false;
     }
   }

@@ -42,7 +42,8 @@ bool IsOperatorParent(uint32 parentType) {
 
 bool IsMatrixCgType(const std::string& cgType) {
   // Each matrix type is eight characters long; most types are not.
-  return cgType.size() == 8 && (cgType == "float4x4" || cgType == "float3x3" || cgType == "float2x2");
+  const std::string_view text(cgType);
+  return text.size() == 8 && (text == "float4x4" || text == "float3x3" || text == "float2x2");
 }
 
 // Closes the scope that a block opened, on every way out of the block.
@@ -88,8 +89,8 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
       return GeneratePreprocessor(out, context, *node, flags);
     case NODE_TYPE: {
       // A user struct name is written as it stands.
-      const uint32 type = GetCommonCompileParam()->GetTypeId(node->text);
-      return type == TYPE_UNKNOWN ? Emit(out, {node->text}) : Emit(out, {GetCgTypeName(type)});
+      const uint32 type = GetTypeId(node->text);
+      return type == TYPE_UNKNOWN ? Emit(out, {node->text}) : Emit(out, {CgTypeName(type)});
     }
     case NODE_IDENTIFIER:
       return GenerateIdentifier(out, context, *node, parentType);
@@ -188,9 +189,9 @@ bool CShaderLabGenerator::GenerateBranch(std::string& out, const SShaderLabNodeC
                                          const SASTNode& node, SShaderLabNodeFlags* flags,
                                          std::string_view word, bool withCondition) {
   if (withCondition) {
-    std::string condition;
-    if (!GenerateNode(condition, context, node.condition.get(), 0, &node, flags) ||
-        !Emit(out, {writer.GetIndent(), word, "(", condition, ")"})) {
+    // The condition is written straight into out, between its parentheses.
+    if (!Emit(out, {writer.GetIndent(), word, "("}) ||
+        !GenerateNode(out, context, node.condition.get(), 0, &node, flags) || !Emit(out, {")"})) {
       return false;
     }
   } else if (!Emit(out, {writer.GetIndent(), word})) {
@@ -202,13 +203,11 @@ bool CShaderLabGenerator::GenerateBranch(std::string& out, const SShaderLabNodeC
 bool CShaderLabGenerator::GenerateFor(std::string& out, const SShaderLabNodeContext& context,
                                       const SASTNode& node, SShaderLabNodeFlags* flags) {
   // A for opens no scope: a variable of its initialiser stays visible after it.
-  std::string header;
-  if (!GenerateNode(header, context, node.init.get(), 0, &node, flags) || !Emit(header, {";"}) ||
-      !GenerateNode(header, context, node.condition.get(), 0, &node, flags) || !Emit(header, {";"}) ||
-      !GenerateNode(header, context, node.step.get(), 0, &node, flags)) {
-    return false;
-  }
-  if (!Emit(out, {writer.GetIndent(), "for", "(", header, ")"})) {
+  // The header is written straight into out.
+  if (!Emit(out, {writer.GetIndent(), "for", "("}) ||
+      !GenerateNode(out, context, node.init.get(), 0, &node, flags) || !Emit(out, {";"}) ||
+      !GenerateNode(out, context, node.condition.get(), 0, &node, flags) || !Emit(out, {";"}) ||
+      !GenerateNode(out, context, node.step.get(), 0, &node, flags) || !Emit(out, {")"})) {
     return false;
   }
   return GenerateChildren(out, context, node, flags);
@@ -238,31 +237,48 @@ bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLa
 
 bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context,
                                              const SASTNode& node, uint32 parentType) {
-  std::string name = node.text;
-  if (ReplaceBuiltinUniform(name, context.variables)) {
-    if (IsOperatorParent(parentType) && std::string_view(name).substr(0, kNegatedLightPrefix.size()) ==
-                                            kNegatedLightPrefix) {
-      return Emit(out, {"(", name, ")"});
+  // The same as ReplaceBuiltinUniform and the prefix functions below, but
+  // written straight into out instead of through a copy of the name.
+  const std::string& text = node.text;
+  const std::size_t* builtin =
+      builtinUniformFilter.MayContain(text) ? builtinUniformIndex.Find(text) : nullptr;
+  if (builtin) {
+    const SBuiltinUniform& uniform = GetCommonCompileParam()->GetBuiltinUniforms()[*builtin];
+    const std::string& name = std::get<2>(uniform);
+    if (context.variables) {
+      // So that a product with a built-in matrix is written with mul.
+      context.variables->Declare(name, CgTypeName(std::get<1>(uniform)), false);
+    }
+    if (std::string_view(name) == "_WorldSpaceLightPos0") {
+      if (IsOperatorParent(parentType)) {
+        return Emit(out, {"(", kNegatedLightPrefix, name, ")"});
+      }
+      return Emit(out, {kNegatedLightPrefix, name});
     }
     return Emit(out, {name});
   }
-  if (!AddInputPrefix(context.isMain, name, context.io)) {
-    AddOutputPrefix(context.isMain, name, context.io);
+  if (context.isMain && context.io) {
+    if (context.io->inputs.count(text) != 0) {
+      return Emit(out, {"ZorInput.", text});
+    }
+    if (context.io->outputs.count(text) != 0) {
+      return Emit(out, {"ZorOutput.", text});
+    }
   }
-  return Emit(out, {name});
+  return Emit(out, {text});
 }
 
 bool CShaderLabGenerator::ReplaceBuiltinUniform(std::string& name,
                                                 SShaderLabVariableTable* variables) const {
-  const auto it = builtinUniformIndex.find(name);
-  if (it == builtinUniformIndex.end()) {
+  const std::size_t* index = builtinUniformIndex.Find(name);
+  if (!index) {
     return false;
   }
-  const SBuiltinUniform& uniform = GetCommonCompileParam()->GetBuiltinUniforms()[it->second];
+  const SBuiltinUniform& uniform = GetCommonCompileParam()->GetBuiltinUniforms()[*index];
   name = std::get<2>(uniform);
   if (variables) {
     // So that a product with a built-in matrix is written with mul.
-    variables->Declare(name, GetCgTypeName(std::get<1>(uniform)), false);
+    variables->Declare(name, CgTypeName(std::get<1>(uniform)), false);
   }
   if (name == "_WorldSpaceLightPos0") {
     name.insert(0, kNegatedLightPrefix.data(), kNegatedLightPrefix.size());
@@ -288,10 +304,15 @@ bool CShaderLabGenerator::AddOutputPrefix(bool isMain, std::string& name, const 
 
 bool CShaderLabGenerator::IsMatrixVariable(const std::string& text, const SASTNode* node,
                                            const SShaderLabVariableTable* variables) const {
+  return IsMatrixText(text, node, variables);
+}
+
+bool CShaderLabGenerator::IsMatrixText(std::string_view text, const SASTNode* node,
+                                       const SShaderLabVariableTable* variables) const {
   // A call of a matrix constructor. Only calls count: the text of other
   // nodes is a name or the token after an operator, never a constructor.
-  if (node && node->type == NODE_CALL) {
-    const uint32 type = GetCommonCompileParam()->GetTypeId(node->text);
+  if (node && node->type == NODE_CALL && matrixTypeFilter.MayContain(node->text)) {
+    const uint32 type = GetTypeId(node->text);
     if (type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4) {
       return true;
     }
@@ -302,12 +323,17 @@ bool CShaderLabGenerator::IsMatrixVariable(const std::string& text, const SASTNo
 
 bool CShaderLabGenerator::IsMatrixArrayVariable(const std::string& text,
                                                 const SShaderLabVariableTable* variables) const {
+  return IsMatrixArrayText(text, variables);
+}
+
+bool CShaderLabGenerator::IsMatrixArrayText(std::string_view text,
+                                            const SShaderLabVariableTable* variables) const {
   const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
   return entry && std::get<1>(*entry) && IsMatrixCgType(std::get<0>(*entry));
 }
 
 const SShaderLabVariableTable::SEntry* CShaderLabGenerator::FindVariable(
-    const std::string& text, const SShaderLabVariableTable* variables) const {
+    std::string_view text, const SShaderLabVariableTable* variables) const {
   if (!variables) {
     return nullptr;
   }
@@ -315,8 +341,7 @@ const SShaderLabVariableTable::SEntry* CShaderLabGenerator::FindVariable(
   if (const SShaderLabVariableTable::SEntry* entry = variables->Find(text)) {
     return entry;
   }
-  const auto global = blockGlobals.find(text);
-  return global == blockGlobals.end() ? nullptr : &global->second;
+  return blockGlobals.Find(text);
 }
 
 uint32 CShaderLabGenerator::GetMatrixDimension(const std::string& text,

@@ -30,7 +30,31 @@ class CShaderLabTextWriter {
   // Appends the pieces to out, unless out would then exceed the size limit;
   // then nothing is appended, the writer remembers the overflow and the
   // result is false.
-  bool Append(std::string& out, std::initializer_list<std::string_view> pieces);
+  bool Append(std::string& out, std::initializer_list<std::string_view> pieces) {
+    std::size_t total = 0;
+    for (std::string_view piece : pieces) {
+      total += piece.size();
+    }
+    // Checked before anything grows: out.size() never exceeds the limit.
+    if (overflowed || out.size() > maxTextSize || total > maxTextSize - out.size()) {
+      overflowed = true;
+      return false;
+    }
+    // Inline (the pieces are mostly literals and short names), so that the
+    // loop unrolls. Short pieces (separators, brackets) go in character by
+    // character, which push_back does inline, instead of through the
+    // library's general append.
+    for (std::string_view piece : pieces) {
+      if (piece.size() <= 4) {
+        for (char c : piece) {
+          out.push_back(c);
+        }
+      } else {
+        out.append(piece.data(), piece.size());
+      }
+    }
+    return true;
+  }
   // indent + text + "\n".
   bool Line(std::string& out, std::string_view text);
   bool HasOverflowed() const { return overflowed; }

@@ -3,37 +3,25 @@
 namespace shaderengine {
 
 void SShaderLabVariableTable::EnsureScope() {
-  if (scopeNames.empty()) {
-    scopeNames.emplace_back();
+  if (scopeStarts.empty()) {
+    scopeStarts.push_back(visible.Size());
   }
 }
 
-void SShaderLabVariableTable::PushScope() { scopeNames.emplace_back(); }
+void SShaderLabVariableTable::PushScope() { scopeStarts.push_back(visible.Size()); }
 
 void SShaderLabVariableTable::PopScope() {
-  if (scopeNames.empty()) {
+  if (scopeStarts.empty()) {
     return;
   }
-  for (const std::string& name : scopeNames.back()) {
-    visible.erase(name);
-  }
-  scopeNames.pop_back();
+  visible.TruncateTo(scopeStarts.back());
+  scopeStarts.pop_back();
 }
 
-void SShaderLabVariableTable::Declare(const std::string& name, const std::string& cgType,
+void SShaderLabVariableTable::Declare(std::string_view name, std::string_view cgType,
                                       bool isArray) {
   EnsureScope();
-  if (visible.emplace(name, SEntry(cgType, isArray)).second) {
-    scopeNames.back().push_back(name);
-  }
-}
-
-const SShaderLabVariableTable::SEntry* SShaderLabVariableTable::Find(const std::string& name) const {
-  if (scopeNames.empty()) {
-    return nullptr;
-  }
-  const auto it = visible.find(name);
-  return it == visible.end() ? nullptr : &it->second;
+  visible.TryEmplace(name, cgType, isArray);
 }
 
 }  // namespace shaderengine
