@@ -45,13 +45,19 @@ bool CShaderGenerator::AddError(const std::string& message) {
   return false;
 }
 
+bool CShaderGenerator::ReadStatementValue(const std::shared_ptr<SASTNode>& statement,
+                                          std::shared_ptr<SCustomShaderValue>& value) {
+  value = std::make_shared<SCustomShaderValue>();
+  std::string scratch;
+  return ParseConstVariable(scratch, statement, value);
+}
+
 bool CShaderGenerator::ReadRenderParam(SRenderState& state,
                                        const std::shared_ptr<SASTRenderParam>& block) {
   if (!block) return true;
   for (const std::shared_ptr<SASTNode>& statement : block->statements) {
-    auto value = std::make_shared<SCustomShaderValue>();
-    std::string text;
-    if (!ParseConstVariable(text, statement, value)) return false;
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadStatementValue(statement, value)) return false;
 
     const uint32 type = static_cast<uint32>(value->type);
     if (value->name == "zor_z_write") {
@@ -79,9 +85,8 @@ bool CShaderGenerator::ReadShaderVariant(std::map<std::string, bool>& variants,
                                          const std::shared_ptr<SASTShaderVariant>& block) {
   if (!block) return true;
   for (const std::shared_ptr<SASTNode>& statement : block->statements) {
-    auto value = std::make_shared<SCustomShaderValue>();
-    std::string text;
-    if (!ParseConstVariable(text, statement, value)) return false;
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadStatementValue(statement, value)) return false;
     // A value with a word is enabled when the word is 1; one without (true
     // or false, a sampler, no declaration) when its flag is set.
     uint32 word = 0;

@@ -97,6 +97,11 @@ class CShaderGenerator {
   bool ParseConstVariable(std::string& text, const std::shared_ptr<SASTNode>& node,
                           const std::shared_ptr<SCustomShaderValue>& value);
 
+  // Reads one block statement into a fresh value (ParseConstVariable with a
+  // scratch text); false, with the reader's messages, when it cannot.
+  bool ReadStatementValue(const std::shared_ptr<SASTNode>& statement,
+                          std::shared_ptr<SCustomShaderValue>& value);
+
   // "(" + text + ")" when parenthesized and the parent type is not 0.
   static std::string WrapInParentheses(const std::string& text, uint32 parentType,
                                        bool parenthesized);

@@ -257,9 +257,8 @@ bool CGLSLGenerator::BuildShaderIO(uint32 shaderType, const SASTShader& shader, 
                             std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
                             bool skipBlendAttributes) {
     for (const auto& statement : statements) {
-      auto value = std::make_shared<SCustomShaderValue>();
-      std::string scratch;
-      if (!ParseConstVariable(scratch, statement, value)) {
+      std::shared_ptr<SCustomShaderValue> value;
+      if (!ReadStatementValue(statement, value)) {
         return false;
       }
       if (skipBlendAttributes &&

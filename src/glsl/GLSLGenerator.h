@@ -57,6 +57,7 @@ class CGLSLGenerator : public CShaderGenerator {
   bool GenerateAttributes(std::string& text, GLSLValueList& attributes,
                           const std::shared_ptr<SASTShaderAttribute>& block,
                           const std::vector<uint32>& primitiveAttributes);
+  bool ReadBlockValues(const std::vector<std::shared_ptr<SASTNode>>& statements, GLSLValueList& values);
   bool GenerateInputs(std::string& text, GLSLValueList& inputs, uint32 shaderType,
                       const std::shared_ptr<SASTShaderInput>& block);
   bool GenerateOutputs(std::string& text, GLSLValueList& outputs, uint32 shaderType,

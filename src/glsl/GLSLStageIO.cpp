@@ -29,9 +29,8 @@ bool CGLSLGenerator::GenerateAttributes(std::string& text, GLSLValueList& attrib
   std::map<uint32, std::shared_ptr<SCustomShaderValue>> byBit;
   if (block != nullptr) {
     for (const auto& statement : block->statements) {
-      auto value = std::make_shared<SCustomShaderValue>();
-      std::string scratch;
-      if (!ParseConstVariable(scratch, statement, value)) {
+      std::shared_ptr<SCustomShaderValue> value;
+      if (!ReadStatementValue(statement, value)) {
         return false;
       }
       attributes.push_back(value);
@@ -74,18 +73,24 @@ bool CGLSLGenerator::GenerateAttributes(std::string& text, GLSLValueList& attrib
   return true;
 }
 
+// Appends one value per statement of a stage block, in source order.
+bool CGLSLGenerator::ReadBlockValues(const std::vector<std::shared_ptr<SASTNode>>& statements,
+                                     GLSLValueList& values) {
+  for (const auto& statement : statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadStatementValue(statement, value)) {
+      return false;
+    }
+    values.push_back(value);
+  }
+  return true;
+}
+
 bool CGLSLGenerator::GenerateInputs(std::string& text, GLSLValueList& inputs, uint32 /*shaderType*/,
                                     const std::shared_ptr<SASTShaderInput>& block) {
   const CCommonCompileParam& param = *GetCommonCompileParam();
-  if (block != nullptr) {
-    for (const auto& statement : block->statements) {
-      auto value = std::make_shared<SCustomShaderValue>();
-      std::string scratch;
-      if (!ParseConstVariable(scratch, statement, value)) {
-        return false;
-      }
-      inputs.push_back(value);
-    }
+  if (block != nullptr && !ReadBlockValues(block->statements, inputs)) {
+    return false;
   }
   const bool webGL1 = graph != nullptr && graph->IsWebGL1();
   for (const auto& value : inputs) {
@@ -104,15 +109,8 @@ bool CGLSLGenerator::GenerateInputs(std::string& text, GLSLValueList& inputs, ui
 bool CGLSLGenerator::GenerateOutputs(std::string& text, GLSLValueList& outputs, uint32 shaderType,
                                      bool isWebGL1, const std::shared_ptr<SASTShaderOutput>& block) {
   const CCommonCompileParam& param = *GetCommonCompileParam();
-  if (block != nullptr) {
-    for (const auto& statement : block->statements) {
-      auto value = std::make_shared<SCustomShaderValue>();
-      std::string scratch;
-      if (!ParseConstVariable(scratch, statement, value)) {
-        return false;
-      }
-      outputs.push_back(value);
-    }
+  if (block != nullptr && !ReadBlockValues(block->statements, outputs)) {
+    return false;
   }
   const auto is = [](const std::shared_ptr<SCustomShaderValue>& value, uint32 what) {
     return value->semantic == static_cast<int32>(what);

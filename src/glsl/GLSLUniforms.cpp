@@ -103,9 +103,8 @@ bool CGLSLGenerator::GenerateUniforms(std::string& text, GLSLValueList& uniforms
   }
   if (block != nullptr) {
     for (const auto& statement : block->statements) {
-      auto value = std::make_shared<SCustomShaderValue>();
-      std::string scratch;
-      if (!ParseConstVariable(scratch, statement, value)) {
+      std::shared_ptr<SCustomShaderValue> value;
+      if (!ReadStatementValue(statement, value)) {
         return false;
       }
       if (!AddUniformToBucket(value, buckets, samplers, false)) {

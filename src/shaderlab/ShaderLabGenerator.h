@@ -160,6 +160,8 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool ReadStageValues(std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
                        const std::vector<std::shared_ptr<SASTNode>>& statements, bool skipBlendAttributes);
   bool ReadValue(const std::shared_ptr<SASTNode>& statement, std::shared_ptr<SCustomShaderValue>& value);
+  bool ReadValues(const std::vector<std::shared_ptr<SASTNode>>& statements,
+                  std::vector<std::shared_ptr<SCustomShaderValue>>& values);
 
   // Programs (ShaderLabProgramWriter.cpp).
   bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);

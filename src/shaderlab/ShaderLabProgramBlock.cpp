@@ -72,10 +72,8 @@ bool CShaderLabGenerator::ReadValue(const std::shared_ptr<SASTNode>& statement,
       return true;
     }
   }
-  value = std::make_shared<SCustomShaderValue>();
-  std::string scratch;
   const std::size_t messageCount = GetCompileStatus()->messages.size();
-  if (!ParseConstVariable(scratch, statement, value)) {
+  if (!ReadStatementValue(statement, value)) {
     return false;
   }
   if (key && GetCompileStatus()->messages.size() == messageCount) {
@@ -298,6 +296,19 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
   return true;
 }
 
+// Appends one value per statement of a stage block, in source order.
+bool CShaderLabGenerator::ReadValues(const std::vector<std::shared_ptr<SASTNode>>& statements,
+                                     std::vector<std::shared_ptr<SCustomShaderValue>>& values) {
+  for (const std::shared_ptr<SASTNode>& statement : statements) {
+    std::shared_ptr<SCustomShaderValue> value;
+    if (!ReadValue(statement, value)) {
+      return false;
+    }
+    values.push_back(value);
+  }
+  return true;
+}
+
 bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
                                                const std::shared_ptr<SASTShaderOutput>& block,
                                                std::string& positionName) {
@@ -305,12 +316,8 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
     return false;
   }
   std::vector<std::shared_ptr<SCustomShaderValue>> values;
-  for (const std::shared_ptr<SASTNode>& statement : block->statements) {
-    std::shared_ptr<SCustomShaderValue> value;
-    if (!ReadValue(statement, value)) {
-      return false;
-    }
-    values.push_back(value);
+  if (!ReadValues(block->statements, values)) {
+    return false;
   }
   if (!EmitLine(out, "struct v2f") || !EmitLine(out, "{")) {
     return false;
@@ -345,12 +352,8 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
     return false;
   }
   std::vector<std::shared_ptr<SCustomShaderValue>> values;
-  for (const std::shared_ptr<SASTNode>& statement : block->statements) {
-    std::shared_ptr<SCustomShaderValue> value;
-    if (!ReadValue(statement, value)) {
-      return false;
-    }
-    values.push_back(value);
+  if (!ReadValues(block->statements, values)) {
+    return false;
   }
   if (!EmitLine(out, "struct f2s") || !EmitLine(out, "{")) {
     return false;
