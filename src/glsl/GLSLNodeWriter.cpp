@@ -1,6 +1,7 @@
 // Writes statements and expressions of a program as GLSL. The writer appends
 // to one text, so that a deep tree is written in time proportional to its
 // text.
+#include "frontend/NodeKinds.h"
 #include "glsl/GLSLGenerator.h"
 
 namespace shaderengine {
@@ -29,12 +30,6 @@ const char* BinaryOperator(int32 kind) {
     default: return nullptr;
   }
 }
-
-bool IsArithmetic(int32 kind) {
-  return kind == NODE_ADD || kind == NODE_SUB || kind == NODE_MUL || kind == NODE_DIV;
-}
-
-bool IsComparisonOrLogical(int32 kind) { return kind >= NODE_EQUAL && kind <= NODE_OR; }
 
 }  // namespace
 

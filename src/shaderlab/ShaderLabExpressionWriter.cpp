@@ -10,18 +10,11 @@
 #include <tuple>
 
 #include "shaderlab/ShaderLabGenerator.h"
+#include "frontend/NodeKinds.h"
 
 namespace shaderengine {
 
 namespace {
-
-bool IsAssignment(int32 type) { return type >= NODE_ASSIGN && type <= NODE_DIV_ASSIGN; }
-
-bool IsIncrementOrDecrement(int32 type) { return type >= NODE_POST_INC && type <= NODE_PRE_DEC; }
-
-bool IsArithmetic(int32 type) { return type >= NODE_ADD && type <= NODE_DIV; }
-
-bool IsComparisonOrLogical(int32 type) { return type >= NODE_EQUAL && type <= NODE_OR; }
 
 // The called name of an array initialiser, measured once.
 constexpr std::string_view kArrayInitCall = kArrayInitCallName;
@@ -211,23 +204,12 @@ bool CShaderLabGenerator::EmitOperatorPrefix(std::string& out, const SASTNode& n
     case NODE_RETURN: return Emit(out, {writer.GetIndent(), "return "});
     case NODE_PRE_INC: return Emit(out, {"++"});
     case NODE_PRE_DEC: return Emit(out, {"--"});
-    case NODE_ADD:
-    case NODE_SUB:
-    case NODE_MUL:
-    case NODE_DIV:
-    case NODE_EQUAL:
-    case NODE_NOT_EQUAL:
-    case NODE_LESS:
-    case NODE_LESS_EQUAL:
-    case NODE_GREATER:
-    case NODE_GREATER_EQUAL:
-    case NODE_AND:
-    case NODE_OR:
-      if (parentType != 0 && (node.isParenthesized || IsComparisonOrLogical(node.type))) {
+    default:
+      if ((IsArithmetic(node.type) || IsComparisonOrLogical(node.type)) && parentType != 0 &&
+          (node.isParenthesized || IsComparisonOrLogical(node.type))) {
         return Emit(out, {"("});
       }
       return true;
-    default: return true;
   }
 }
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "shaderlab/ShaderLabGenerator.h"
+#include "frontend/NodeKinds.h"
 
 namespace shaderengine {
 
@@ -19,25 +20,8 @@ constexpr std::string_view kNegatedLightPrefix = "(-1.0) * ";
 // Parents before which a negated light direction needs parentheses to
 // keep its meaning (x / ZOR_LIGHT_DIR, ZOR_LIGHT_DIR.x * y).
 bool IsOperatorParent(uint32 parentType) {
-  switch (parentType) {
-    case NODE_MEMBER:
-    case NODE_ADD:
-    case NODE_SUB:
-    case NODE_MUL:
-    case NODE_DIV:
-    case NODE_ARR_INDEX:
-    case NODE_EQUAL:
-    case NODE_NOT_EQUAL:
-    case NODE_LESS:
-    case NODE_LESS_EQUAL:
-    case NODE_GREATER:
-    case NODE_GREATER_EQUAL:
-    case NODE_AND:
-    case NODE_OR:
-      return true;
-    default:
-      return false;
-  }
+  const int32 type = static_cast<int32>(parentType);
+  return type == NODE_MEMBER || type == NODE_ARR_INDEX || IsArithmetic(type) || IsComparisonOrLogical(type);
 }
 
 bool IsMatrixCgType(const std::string& cgType) {
