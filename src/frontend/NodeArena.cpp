@@ -7,13 +7,20 @@ namespace shaderengine {
 
 namespace {
 
-constexpr std::size_t kMaxBlockSize = std::size_t{1} << 20;
+// Below the size from which the C library maps fresh pages for a block and
+// returns them when it is freed: blocks of this size are reused from one
+// compile to the next instead of faulting in new pages every time.
+constexpr std::size_t kMaxBlockSize = std::size_t{64} * 1024;
 
 }  // namespace
 
-CNodeArena* CNodeArena::Create() { return new CNodeArena(); }
-
-CNodeArena::~CNodeArena() = default;
+// Newest first: an object may still point at older ones, never the other way
+// round, though no destructor follows a link that owns nothing.
+CNodeArena::~CNodeArena() {
+  for (SEntry* entry = newest; entry != nullptr; entry = entry->previous) {
+    entry->destroy(entry->object);
+  }
+}
 
 // A new block, at least big enough for the request; memory from new[] is
 // aligned for any type, so the request starts at its beginning.

@@ -1,29 +1,35 @@
-// The memory of the syntax-tree nodes that one parse makes. A parse makes
-// its nodes one after another and they are released together, when the
-// descriptors and everything else that shares them let go; taking them from
-// a few large blocks instead of one heap allocation each is most of what
-// building a tree costs. The arena counts its users (its maker and every
-// node still alive) and deletes itself, returning its blocks, when the last
-// of them is gone.
+// The memory of the syntax-tree nodes and directive records that one parse
+// makes. A parse makes them one after another and they are released
+// together, so they are taken from a few large blocks instead of one heap
+// allocation each, and they carry no reference count of their own:
+//   - the links between them (a node's children, a directive's arguments)
+//     are pointers that own nothing, so making, copying and releasing them
+//     costs no reference counting;
+//   - the descriptors' records (statement lists, globals, functions, the
+//     define set) hold pointers that share the ownership of the whole arena,
+//     so a tree lives as long as any record pointer into it, and every node
+//     reached from such a pointer lives as long as that pointer.
+// When the last owner lets go, the arena destroys every object it made,
+// newest first, without recursion, and returns its blocks.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace shaderengine {
 
 class CNodeArena {
  public:
-  // A new arena with one user: the caller, who ends its use with Release.
-  static CNodeArena* Create();
+  CNodeArena() = default;
+  ~CNodeArena();
   CNodeArena(const CNodeArena&) = delete;
   CNodeArena& operator=(const CNodeArena&) = delete;
 
   // Memory for bytes bytes aligned to alignment (at most that of
-  // std::max_align_t); it stays valid until the arena is deleted.
-  // Inline: it is asked once for every node; only a new block is out of line.
+  // std::max_align_t); it stays valid until the arena is destroyed.
+  // Inline: it is asked for every node; only a new block is out of line.
   void* Allocate(std::size_t bytes, std::size_t alignment) {
     const std::size_t offset = (used + alignment - 1) / alignment * alignment;
     if (current == nullptr || offset > capacity || bytes > capacity - offset) {
@@ -33,22 +39,33 @@ class CNodeArena {
     return current + offset;
   }
 
-  void AddUser() noexcept { users.fetch_add(1, std::memory_order_relaxed); }
-  // Ends one use; the last one deletes the arena.
-  void Release() noexcept {
-    if (users.fetch_sub(1, std::memory_order_acq_rel) == 1) {
-      delete this;
-    }
+  // A default-constructed T that the arena destroys with itself.
+  template <typename T>
+  T* Make() {
+    auto* entry = static_cast<SEntry*>(Allocate(sizeof(SEntry), alignof(SEntry)));
+    T* object = new (Allocate(sizeof(T), alignof(T))) T();
+    entry->previous = newest;
+    entry->object = object;
+    entry->destroy = &Destroy<T>;
+    newest = entry;
+    return object;
   }
 
- protected:
-  CNodeArena() = default;
-  virtual ~CNodeArena();
-
  private:
+  // One object to destroy, in a chain from the newest to the oldest.
+  struct SEntry {
+    SEntry* previous;
+    void* object;
+    void (*destroy)(void*);
+  };
+  template <typename T>
+  static void Destroy(void* object) {
+    static_cast<T*>(object)->~T();
+  }
+
   void* AllocateInNewBlock(std::size_t bytes);
 
-  std::atomic<std::size_t> users{1};
+  SEntry* newest = nullptr;
   // The block being filled (null before the first).
   unsigned char* current = nullptr;
   std::vector<std::unique_ptr<unsigned char[]>> blocks;
@@ -57,34 +74,16 @@ class CNodeArena {
   std::size_t nextBlockSize = 16 * 1024;
 };
 
-// The allocator that std::allocate_shared uses for a node and its control
-// block: each allocation is one more user of the arena and its release one
-// less; the memory itself goes back with the arena.
+// A pointer to an arena object that owns nothing (the form of every link
+// inside a tree), and one that shares the ownership of the whole arena (the
+// form of every pointer a record holds).
 template <typename T>
-struct SNodeAllocator {
-  using value_type = T;
-
-  explicit SNodeAllocator(CNodeArena* arena) noexcept : arena(arena) {}
-  template <typename U>
-  SNodeAllocator(const SNodeAllocator<U>& other) noexcept : arena(other.arena) {}
-
-  T* allocate(std::size_t count) {
-    T* memory = static_cast<T*>(arena->Allocate(count * sizeof(T), alignof(T)));
-    arena->AddUser();
-    return memory;
-  }
-  void deallocate(T*, std::size_t) noexcept { arena->Release(); }
-
-  template <typename U>
-  bool operator==(const SNodeAllocator<U>& other) const noexcept {
-    return arena == other.arena;
-  }
-  template <typename U>
-  bool operator!=(const SNodeAllocator<U>& other) const noexcept {
-    return arena != other.arena;
-  }
-
-  CNodeArena* arena;
-};
+std::shared_ptr<T> UnownedPointer(T* object) noexcept {
+  return std::shared_ptr<T>(std::shared_ptr<T>(), object);
+}
+template <typename T>
+std::shared_ptr<T> ArenaOwnedPointer(const std::shared_ptr<CNodeArena>& arena, T* object) noexcept {
+  return std::shared_ptr<T>(arena, object);
+}
 
 }  // namespace shaderengine

@@ -3,6 +3,8 @@
 #include "frontend/ShaderParser.h"
 
 #include <algorithm>
+#include <set>
+#include <tuple>
 #include <utility>
 
 namespace shaderengine {
@@ -14,7 +16,12 @@ const char* const kUnexpectedEnd = "Unexpected end of file.\n";
 const char* const kNestingTooDeep = "Nesting is too deep.\n";
 const char* const kSourceTooLarge = "Source is too large.\n";
 
-std::string UnexpectedTokenMessage(const SToken& token) { return "Unexpected token: " + token.text + "\n"; }
+std::string UnexpectedTokenMessage(const SToken& token) {
+  std::string message = "Unexpected token: ";
+  message.append(token.text);
+  message += "\n";
+  return message;
+}
 
 // True when the token after the cursor, line feeds passed over, is an
 // identifier.
@@ -28,14 +35,82 @@ bool NextIsIdentifier(const CTokenStorage& tokens) {
 CShaderParser::CShaderParser(const std::shared_ptr<CTokenStorage>& tokens,
                              const std::shared_ptr<SCompileStatus>& status,
                              const std::shared_ptr<CCommonCompileParam>& param, const std::string& fileName)
-    : status(status), param(param), fileName(fileName), tokens(tokens), arena(CNodeArena::Create()) {}
+    : status(status), param(param), fileName(fileName), tokens(tokens), arena(std::make_shared<CNodeArena>()) {}
 
-// The nodes made keep the arena for as long as they live.
-CShaderParser::~CShaderParser() { arena->Release(); }
+CShaderParser::~CShaderParser() = default;
 
+// Whether it succeeds or not, what the parse put into the descriptors keeps
+// its nodes alive once the parser is gone.
 bool CShaderParser::Parse(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
                           const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib) {
-  return ReadFile(fileType, lumo, lumoLib);
+  const bool read = ReadFile(fileType, lumo, lumoLib);
+  ShareArenaWithRecords(lumo.get(), lumoLib.get());
+  return read;
+}
+
+namespace {
+
+// A pointer that owns nothing points into the arena; it becomes one that
+// shares the arena. Pointers that already own (copies on the heap, records
+// of an earlier parse) are left as they are.
+template <typename T>
+void Share(const std::shared_ptr<CNodeArena>& arena, std::shared_ptr<T>& pointer) {
+  if (pointer && pointer.use_count() == 0) {
+    pointer = ArenaOwnedPointer(arena, pointer.get());
+  }
+}
+
+template <typename T>
+void ShareAll(const std::shared_ptr<CNodeArena>& arena, std::vector<std::shared_ptr<T>>& pointers) {
+  for (auto& pointer : pointers) Share(arena, pointer);
+}
+
+template <typename TBlock>
+void ShareBlock(const std::shared_ptr<CNodeArena>& arena, const std::shared_ptr<TBlock>& block) {
+  if (block) ShareAll(arena, block->statements);
+}
+
+void ShareProgram(const std::shared_ptr<CNodeArena>& arena, SASTShaderProgram* program) {
+  if (program == nullptr) return;
+  ShareAll(arena, program->globals);
+  ShareAll(arena, program->structs);
+  for (const auto& function : program->functions) {
+    if (!function) continue;
+    ShareAll(arena, function->params);
+    Share(arena, function->body);
+  }
+  // Ordered by address, which sharing does not change.
+  std::set<std::shared_ptr<SASTPreprocessor>> defines;
+  for (std::shared_ptr<SASTPreprocessor> directive : program->defines) {
+    Share(arena, directive);
+    defines.insert(defines.end(), std::move(directive));
+  }
+  program->defines = std::move(defines);
+}
+
+}  // namespace
+
+void CShaderParser::ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const {
+  if (lumo != nullptr) {
+    for (auto& entry : lumo->passes) {
+      const auto& pass = std::get<1>(entry);
+      if (!pass) continue;
+      ShareBlock(arena, pass->renderParam);
+      ShareBlock(arena, pass->variant);
+      for (auto& shaderEntry : pass->shaders) {
+        const auto& shader = shaderEntry.second;
+        if (!shader) continue;
+        ShareBlock(arena, shader->attribute);
+        ShareBlock(arena, shader->input);
+        ShareBlock(arena, shader->output);
+        ShareBlock(arena, shader->uniform);
+        ShareProgram(arena, shader->program.get());
+      }
+    }
+  }
+  if (lumoLib != nullptr) {
+    ShareProgram(arena, lumoLib->program.get());
+  }
 }
 
 // ---------------------------------------------------------------------------
@@ -150,7 +225,7 @@ bool CShaderParser::ReadTokenOfType(ETokenType type, std::string& text) {
   if (token.type != type) {
     return AddError(UnexpectedTokenMessage(token));
   }
-  text = token.text;
+  text = std::string(token.text);
   Consume();
   return true;
 }
@@ -182,7 +257,7 @@ std::string CShaderParser::TryReadTypeName() {
   if (!isTableType && !isStructType) {
     return std::string();
   }
-  std::string name = token.text;
+  std::string name(token.text);
   Consume();
   return name;
 }
@@ -192,7 +267,7 @@ std::string CShaderParser::TryReadName() {
   if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
     return std::string();
   }
-  std::string name = token.text;
+  std::string name(token.text);
   Consume();
   return name;
 }
@@ -205,7 +280,7 @@ bool CShaderParser::IsTableTypeWord(const SToken& token) const {
   if (token.type == TOKEN_TYPE_NAME) {
     return true;
   }
-  return token.type == TOKEN_STRING && param->GetTypeTable().count(token.text) != 0;
+  return token.type == TOKEN_STRING && param->GetTypeTable().count(std::string(token.text)) != 0;
 }
 
 bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }
@@ -240,10 +315,14 @@ bool CShaderParser::IsDeclarationStart() const {
 // Node factories
 
 CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
-  auto node = std::allocate_shared<SASTNode>(SNodeAllocator<SASTNode>(arena));
+  SASTNode* node = arena->Make<SASTNode>();
   node->type = type;
   ++nodeCount;
-  return node;
+  return UnownedPointer(node);
+}
+
+std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {
+  return UnownedPointer(arena->Make<SASTPreprocessor>());
 }
 
 CShaderParser::NodePtr CShaderParser::MakeUnaryNode(int32 type, const NodePtr& left) {
@@ -260,31 +339,31 @@ CShaderParser::NodePtr CShaderParser::MakeBinaryNode(int32 type, const NodePtr& 
   node->right = right;
   left->isLeft = true;
   right->isLeft = false;
-  node->text = Current().text;
+  node->text = std::string(Current().text);
   return node;
 }
 
-CShaderParser::NodePtr CShaderParser::MakeNumberNode(const std::string& text) {
+CShaderParser::NodePtr CShaderParser::MakeNumberNode(std::string_view text) {
   NodePtr node = MakeNode(NODE_NUMBER);
-  node->text = text;
+  node->text = std::string(text);
   return node;
 }
 
-CShaderParser::NodePtr CShaderParser::MakeStringNode(const std::string& text) {
+CShaderParser::NodePtr CShaderParser::MakeStringNode(std::string_view text) {
   NodePtr node = MakeNode(NODE_STRING);
-  node->text = text;
+  node->text = std::string(text);
   return node;
 }
 
-CShaderParser::NodePtr CShaderParser::MakeTypeNode(const std::string& text) {
+CShaderParser::NodePtr CShaderParser::MakeTypeNode(std::string_view text) {
   NodePtr node = MakeNode(NODE_TYPE);
-  node->text = text;
+  node->text = std::string(text);
   return node;
 }
 
-CShaderParser::NodePtr CShaderParser::MakeSemanticNameNode(const std::string& text) {
+CShaderParser::NodePtr CShaderParser::MakeSemanticNameNode(std::string_view text) {
   NodePtr node = MakeNode(NODE_SEMANTIC_NAME);
-  node->text = text;
+  node->text = std::string(text);
   return node;
 }
 

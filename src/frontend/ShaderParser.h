@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/CommonCompileParam.h"
@@ -143,12 +144,15 @@ class CShaderParser {
 
   // Node factories.
   NodePtr MakeNode(int32 type);
+  std::shared_ptr<SASTPreprocessor> MakeDirective();
+  // Gives every record pointer into this parse's arena a share of it.
+  void ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const;
   NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
   NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
-  NodePtr MakeNumberNode(const std::string& text);
-  NodePtr MakeStringNode(const std::string& text);
-  NodePtr MakeTypeNode(const std::string& text);
-  NodePtr MakeSemanticNameNode(const std::string& text);
+  NodePtr MakeNumberNode(std::string_view text);
+  NodePtr MakeStringNode(std::string_view text);
+  NodePtr MakeTypeNode(std::string_view text);
+  NodePtr MakeSemanticNameNode(std::string_view text);
   bool MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out);
   bool MakeNameNode(std::string name, NodePtr& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
@@ -216,8 +220,9 @@ class CShaderParser {
   std::shared_ptr<CCommonCompileParam> param;
   std::string fileName;
   std::shared_ptr<CTokenStorage> tokens;
-  // Where the nodes of this parse live; the parser is one of its users.
-  CNodeArena* arena;
+  // Where the nodes and directive records of this parse live; the parser
+  // and, once the parse ends, the descriptors' records own it.
+  std::shared_ptr<CNodeArena> arena;
   // The #define records of the block being read, by defined name.
   std::map<std::string, std::shared_ptr<SASTPreprocessor>> macros;
 

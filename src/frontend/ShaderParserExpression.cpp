@@ -127,7 +127,7 @@ void CShaderParser::ClassifyCurrentOperator() const {
   currentBinaryLevel = 0;
   currentBinaryType = NODE_NONE;
   currentPrefixType = NODE_NONE;
-  const std::string& text = currentToken->text;
+  const std::string_view text = currentToken->text;
   if (text.empty() || text.size() > 2 || !IsOperatorCharacter(text[0])) {
     return;
   }

@@ -112,7 +112,7 @@ bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
 // the end of the source with or without a final line feed. Sets lastHeight
 // to the height of the tallest argument.
 bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive) {
-  directive = std::make_shared<SASTPreprocessor>();
+  directive = MakeDirective();
   if (!Expect("#") || !ReadDirectiveName(directive->name)) {
     return ReportUnexpectedToken();
   }

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace shaderengine {
@@ -20,9 +21,12 @@ enum ETokenType : std::int32_t {
   TOKEN_NEWLINE = 7,
 };
 
+// A token's text is a view of its bytes in the text it was read from (the
+// storage's own copy of the source, for every token the tokenizer makes), so
+// it is valid as long as that text is.
 struct SToken {
   ETokenType type = TOKEN_NONE;
-  std::string text;
+  std::string_view text;
   const char* position = nullptr;
 };
 
@@ -38,19 +42,10 @@ class CTokenStorage {
   void AddToken(const SToken& token);
   void AddToken(SToken&& token);
   // Adds the token of the given type whose text is the length bytes at
-  // start, built in place (inline: the tokenizer calls it for every token).
+  // start, which must lie in this storage's text (inline: the tokenizer
+  // calls it for every token).
   void AddToken(ETokenType type, const char* start, std::size_t length) {
-    tokens.emplace_back();
-    SToken& token = tokens.back();
-    token.type = type;
-    if (length == 1) {
-      // Symbols and line feeds, about half of all tokens: one character
-      // goes into the string's own buffer without a library call.
-      token.text.push_back(*start);
-    } else {
-      token.text.append(start, length);
-    }
-    token.position = start;
+    tokens.push_back(SToken{type, std::string_view(start, length), start});
   }
 
   // The cursor: the index of the current token. It runs from 0 to the token

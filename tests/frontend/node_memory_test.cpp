@@ -1,5 +1,5 @@
 // The memory of syntax trees and of the language tables: a parse's nodes
-// live in an arena that the nodes themselves keep alive, and an instance's
+// live in an arena that the descriptors' records keep alive, and an instance's
 // tables are built when first read, also when several threads read them at
 // once.
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 using namespace shaderengine;
 
 TEST(NodeArena, GivesAlignedDistinctMemoryAlsoBeyondOneBlock) {
-  CNodeArena& arena = *CNodeArena::Create();
+  CNodeArena arena;
   std::vector<unsigned char*> pieces;
   // 1 MiB in pieces of odd sizes, then one request larger than any block.
   for (int i = 0; i < 4096; ++i) {
@@ -34,11 +34,34 @@ TEST(NodeArena, GivesAlignedDistinctMemoryAlsoBeyondOneBlock) {
   for (int i = 0; i < 4096; ++i) {
     EXPECT_EQ(pieces[static_cast<std::size_t>(i)][0], static_cast<unsigned char>(i));
   }
-  arena.Release();
 }
 
-// The descriptor's trees outlive the compiler and its parser: the arena
-// goes only with the last node (the sanitizer build sees any early release).
+// Objects made in the arena are destroyed with it, newest first, however
+// many blocks they fill.
+struct SCountedObject {
+  static std::vector<int>* destroyed;
+  int id = -1;
+  std::string text = std::string(40, 'x');  // owns heap memory of its own
+  ~SCountedObject() { destroyed->push_back(id); }
+};
+std::vector<int>* SCountedObject::destroyed = nullptr;
+
+TEST(NodeArena, DestroysWhatItMadeNewestFirst) {
+  std::vector<int> destroyed;
+  SCountedObject::destroyed = &destroyed;
+  {
+    CNodeArena arena;
+    for (int i = 0; i < 3000; ++i) arena.Make<SCountedObject>()->id = i;
+    EXPECT_TRUE(destroyed.empty());
+  }
+  ASSERT_EQ(destroyed.size(), 3000u);
+  for (int i = 0; i < 3000; ++i) EXPECT_EQ(destroyed[static_cast<std::size_t>(i)], 2999 - i);
+}
+
+// The descriptor's trees outlive the compiler and its parser: a pointer
+// taken from a record keeps the whole tree, and every node reached through
+// it, alive; the arena goes with the last such pointer (the sanitizer build
+// sees any early release, and any tree never released).
 TEST(NodeArena, TreesOutliveTheCompiler) {
   std::shared_ptr<SASTNode> body;
   {
@@ -51,11 +74,26 @@ TEST(NodeArena, TreesOutliveTheCompiler) {
   ASSERT_EQ(body->type, NODE_BLOCK);
   const std::shared_ptr<SASTNode> statement = body->children.at(0);
   ASSERT_EQ(statement->type, NODE_RETURN);
-  body.reset();
-  // The return statement still holds its own subtree.
   ASSERT_NE(statement->left, nullptr);
   EXPECT_EQ(statement->left->type, NODE_ADD);
   EXPECT_EQ(statement->left->right->text, "1.0");
+}
+
+// A define's arguments live as long as the define set, also in a library
+// that holds nothing else.
+TEST(NodeArena, DefinesKeepTheirArguments) {
+  std::shared_ptr<SASTShaderProgram> program;
+  {
+    lumotest::SCompileRun run = lumotest::CompileSource("#version 1\nlumolib \"L\"\n{\n#define K 1.0 + 2.0\n}\n");
+    ASSERT_TRUE(run.ok) << ::testing::PrintToString(run.messages);
+    program = run.compiler->GetLUMOLibDescriptor()->program;
+  }
+  ASSERT_EQ(program->defines.size(), 1u);
+  const auto& directive = *program->defines.begin();
+  ASSERT_EQ(directive->args.size(), 2u);
+  EXPECT_EQ(directive->args[0]->text, "K");
+  EXPECT_EQ(directive->args[1]->type, NODE_ADD);
+  EXPECT_EQ(directive->args[1]->right->text, "2.0");
 }
 
 // Every thread sees complete tables, whichever group it reads first.

@@ -28,7 +28,7 @@ std::shared_ptr<CTokenStorage> MakeStorage(const std::string& source) {
       while (at < end && *at != ' ' && *at != '\t' && *at != '\r' && *at != '\n') {
         ++at;
       }
-      storage->AddToken(SToken{TOKEN_IDENTIFIER, std::string(start, at), start});
+      storage->AddToken(SToken{TOKEN_IDENTIFIER, std::string_view(start, static_cast<size_t>(at - start)), start});
     }
   }
   return storage;
