@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include <sys/resource.h>
+
 #include "GlslangCheck.h"
 #include "LUMOCompiler.h"
 #include "device/Graph.h"
@@ -98,8 +100,17 @@ void RecordTiming(benchmark::State& state, const std::string& name, double total
   if (state.iterations() > 0) Timings()[name] = totalNanoseconds / static_cast<double>(state.iterations());
 }
 
+// Page faults of the process so far that needed no disk access: a call that
+// takes fresh pages from the system every time pays for them in kernel time.
+double MinorPageFaults() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_minflt);
+}
+
 void WholeCall(benchmark::State& state, const SBenchShader& shader) {
   char message[4096];
+  const double faultsBefore = MinorPageFaults();
   const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) {
     int length = 0;
@@ -117,6 +128,8 @@ void WholeCall(benchmark::State& state, const SBenchShader& shader) {
   const std::chrono::duration<double, std::nano> spent = std::chrono::steady_clock::now() - start;
   RecordTiming(state, "Whole/" + shader.name, spent.count());
   state.counters["source_bytes"] = static_cast<double>(shader.text.size());
+  state.counters["page_faults_per_call"] =
+      benchmark::Counter(MinorPageFaults() - faultsBefore, benchmark::Counter::kAvgIterations);
 }
 
 void GlslangParse(benchmark::State& state, const SBenchShader& shader) {

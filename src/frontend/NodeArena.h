@@ -39,11 +39,14 @@ class CNodeArena {
     return current + offset;
   }
 
-  // A default-constructed T that the arena destroys with itself.
+  // A default-constructed T that the arena destroys with itself; T must
+  // initialise all of its members.
   template <typename T>
   T* Make() {
     auto* entry = static_cast<SEntry*>(Allocate(sizeof(SEntry), alignof(SEntry)));
-    T* object = new (Allocate(sizeof(T), alignof(T))) T();
+    // Default-initialised: the node types initialise every member themselves,
+    // so value-initialising would clear the memory once more for nothing.
+    T* object = new (Allocate(sizeof(T), alignof(T))) T;
     entry->previous = newest;
     entry->object = object;
     entry->destroy = &Destroy<T>;
@@ -60,7 +63,7 @@ class CNodeArena {
   };
   template <typename T>
   static void Destroy(void* object) {
-    static_cast<T*>(object)->~T();
+    static_cast<T*>(object)->T::~T();
   }
 
   void* AllocateInNewBlock(std::size_t bytes);

@@ -230,44 +230,65 @@ bool CShaderParser::ReadTokenOfType(ETokenType type, std::string& text) {
   return true;
 }
 
+bool CShaderParser::ReadTokenOfType(ETokenType type, std::string_view& text) {
+  const SToken& token = Current();
+  if (token.type != type) {
+    return AddError(UnexpectedTokenMessage(token));
+  }
+  text = token.text;
+  Consume();
+  return true;
+}
+
 bool CShaderParser::ReadIdentifier(std::string& text) { return ReadTokenOfType(TOKEN_IDENTIFIER, text); }
+
+bool CShaderParser::ReadIdentifier(std::string_view& text) { return ReadTokenOfType(TOKEN_IDENTIFIER, text); }
 
 bool CShaderParser::ReadDirectiveName(std::string& text) { return ReadTokenOfType(TOKEN_DIRECTIVE, text); }
 
 bool CShaderParser::ReadStringLiteral(std::string& text) { return ReadTokenOfType(TOKEN_STRING, text); }
 
-bool CShaderParser::ReadTypeName(std::string& text) {
-  std::string name = TryReadTypeName();
+bool CShaderParser::ReadTypeName(std::string_view& text) {
+  const std::string_view name = TryReadTypeName();
   if (name.empty()) {
     return AddError(UnexpectedTokenMessage(Current()));
   }
-  text = std::move(name);
+  text = name;
+  return true;
+}
+
+bool CShaderParser::ReadTypeName(std::string& text) {
+  std::string_view name;
+  if (!ReadTypeName(name)) {
+    return false;
+  }
+  text = std::string(name);
   return true;
 }
 
 // A type name is a key of the type table matched by text, or an identifier
 // (a struct name) followed by another identifier (the declared name).
-std::string CShaderParser::TryReadTypeName() {
+std::string_view CShaderParser::TryReadTypeName() {
   const SToken& token = Current();
   if (token.type == TOKEN_NONE) {
-    return std::string();
+    return std::string_view();
   }
   const bool isTableType = IsTableTypeWord(token);
   const bool isStructType = token.type == TOKEN_IDENTIFIER && NextIsIdentifier(*tokens);
   if (!isTableType && !isStructType) {
-    return std::string();
+    return std::string_view();
   }
-  std::string name(token.text);
+  const std::string_view name = token.text;
   Consume();
   return name;
 }
 
-std::string CShaderParser::TryReadName() {
+std::string_view CShaderParser::TryReadName() {
   const SToken& token = Current();
   if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
-    return std::string();
+    return std::string_view();
   }
-  std::string name(token.text);
+  const std::string_view name = token.text;
   Consume();
   return name;
 }
@@ -369,7 +390,7 @@ CShaderParser::NodePtr CShaderParser::MakeSemanticNameNode(std::string_view text
 
 // A declared variable; its name goes through the name rule, so an
 // object-like macro of that name gives its value. Sets lastHeight.
-bool CShaderParser::MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out) {
+bool CShaderParser::MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out) {
   NodePtr nameNode;
   if (!MakeNameNode(name, nameNode)) {
     return false;

@@ -127,12 +127,16 @@ class CShaderParser {
   bool Expect(const char* text);
   bool ReadNumber(SToken& token);
   bool ReadTokenOfType(ETokenType type, std::string& text);
+  bool ReadTokenOfType(ETokenType type, std::string_view& text);
   bool ReadIdentifier(std::string& text);
+  bool ReadIdentifier(std::string_view& text);
   bool ReadDirectiveName(std::string& text);
   bool ReadStringLiteral(std::string& text);
   bool ReadTypeName(std::string& text);
-  std::string TryReadTypeName();
-  std::string TryReadName();
+  bool ReadTypeName(std::string_view& text);
+  // The names these read are views of the token texts, valid for the parse.
+  std::string_view TryReadTypeName();
+  std::string_view TryReadName();
   bool IsStringLiteral() const;
   bool IsTableTypeWord(const SToken& token) const;
 
@@ -153,8 +157,8 @@ class CShaderParser {
   NodePtr MakeStringNode(std::string_view text);
   NodePtr MakeTypeNode(std::string_view text);
   NodePtr MakeSemanticNameNode(std::string_view text);
-  bool MakeVariableNode(const std::string& typeName, const std::string& name, NodePtr& out);
-  bool MakeNameNode(std::string name, NodePtr& out);
+  bool MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out);
+  bool MakeNameNode(std::string_view name, NodePtr& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
 
   // File, pass and blocks.
@@ -224,7 +228,7 @@ class CShaderParser {
   // and, once the parse ends, the descriptors' records own it.
   std::shared_ptr<CNodeArena> arena;
   // The #define records of the block being read, by defined name.
-  std::map<std::string, std::shared_ptr<SASTPreprocessor>> macros;
+  std::map<std::string, std::shared_ptr<SASTPreprocessor>, std::less<>> macros;
 
   // Statements, expressions and prefix operators open at this moment.
   int32 nestingDepth = 0;

@@ -352,11 +352,11 @@ bool CShaderParser::ReadPrimary(NodePtr& out) {
 // ReadNameOrCall: Name [ "(" CallArguments ]
 // A type name before "(" is a constructor call such as vec4(1.0).
 bool CShaderParser::ReadNameOrCall(NodePtr& out) {
-  std::string name = TryReadName();
+  const std::string_view name = TryReadName();
   if (Accept("(")) {
-    return ReadCallArguments(std::move(name), out);
+    return ReadCallArguments(std::string(name), out);
   }
-  return MakeNameNode(std::move(name), out);
+  return MakeNameNode(name, out);
 }
 
 // ReadLiteral: STRING | NUMBER
@@ -379,10 +379,10 @@ bool CShaderParser::ReadLiteral(NodePtr& out) {
 // name whose #define has exactly two arguments gives a fresh copy of its
 // value (for a function-like macro, its body); any other name is an
 // identifier.
-bool CShaderParser::MakeNameNode(std::string name, NodePtr& out) {
-  if ((name[0] == 't' && name == "true") || (name[0] == 'f' && name == "false")) {
+bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
+  if (name == "true" || name == "false") {
     out = MakeNode(NODE_BOOL);
-    out->text = std::move(name);
+    out->text = std::string(name);
     return Measured(1);
   }
   if (!macros.empty()) {
@@ -392,7 +392,7 @@ bool CShaderParser::MakeNameNode(std::string name, NodePtr& out) {
     }
   }
   out = MakeNode(NODE_IDENTIFIER);
-  out->text = std::move(name);
+  out->text = std::string(name);
   return Measured(1);
 }
 

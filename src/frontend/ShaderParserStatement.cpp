@@ -207,8 +207,8 @@ bool CShaderParser::ReadDirectiveStatement(NodePtr& out) {
 //   ( ";" | "=" Expression ";" )          in the statement form
 //   ( ";" | [ "=" Expression ] )          in the form without ';'
 bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
-  std::string typeName;
-  std::string name;
+  std::string_view typeName;
+  std::string_view name;
   if (!ReadTypeName(typeName) || !ReadIdentifier(name)) {
     return ReportUnexpectedToken();
   }
@@ -229,7 +229,7 @@ bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
     }
   }
   if (Accept(":")) {
-    std::string semantic;
+    std::string_view semantic;
     if (!ReadIdentifier(semantic)) {
       return ReportUnexpectedToken();
     }
