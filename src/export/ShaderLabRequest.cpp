@@ -28,7 +28,7 @@ bool RunShaderLabRequest(const SCompileRequest& request, SShaderLabOutcome& outc
     outcome.message = ComposeGenerateFailure(request.shaderName, *generator->GetCompileStatus());
     return false;
   }
-  outcome.text = generator->GetResult();
+  outcome.text = generator->TakeResult();
   outcome.message = "Success!!";
   outcome.succeeded = true;
   return true;

@@ -70,116 +70,55 @@ const char* CompoundOperator(int32 type) {
 namespace {
 
 // How an operator node's text is put together around its operands:
-// prefix, left operand, separator, right operand, suffix. An operand that
-// is not kept is still written (it may declare names or report errors, and
-// whether it is a matrix counts), then taken out again.
-struct SOperatorForm {
-  std::string_view prefix[2];
-  std::string_view separator;
-  std::string_view suffix[2];
-  bool keepLeft = true;
-  bool keepRight = true;
-  // false for kinds without a Cg form here.
-  bool known = true;
-};
+// prefix, left operand, separator, right operand, suffix (written by
+// EmitOperatorPrefix, EmitOperatorSeparator and EmitOperatorSuffix). An
+// operand that is not kept is still written (it may declare names or
+// report errors, and whether it is a matrix counts), then taken out again.
+// A product and an index get the rest of their form once it is known
+// whether their operands are matrices (see FinishOperator).
 
-// The form of every kind but a product and an index, whose forms depend
-// on whether their operands are matrices.
-SOperatorForm GetOperatorForm(const SASTNode& node, std::string_view indent, std::string_view open,
-                              std::string_view close) {
-  SOperatorForm form;
-  switch (node.type) {
+// false for kinds without a Cg form here: structs, strings, semantics and
+// unknown kinds.
+bool HasOperatorForm(int32 type) {
+  switch (type) {
     case NODE_STATEMENT:
-      form.prefix[0] = indent;
-      form.keepRight = false;
-      form.suffix[0] = ";\n";
-      break;
     case NODE_RETURN:
-      form.prefix[0] = indent;
-      form.prefix[1] = "return ";
-      form.keepRight = false;
-      form.suffix[0] = ";\n";
-      break;
-    case NODE_DECLARATION: form.keepRight = false; break;
-    case NODE_VAR_DECL: form.separator = " "; break;
+    case NODE_DECLARATION:
+    case NODE_VAR_DECL:
     case NODE_ARR_DECL:
-      form.separator = "[";
-      form.suffix[0] = "]";
-      break;
-    case NODE_ASSIGN: form.separator = " = "; break;
-    case NODE_ADD_ASSIGN: form.separator = " += "; break;
-    case NODE_SUB_ASSIGN: form.separator = " -= "; break;
-    case NODE_MUL_ASSIGN: form.separator = " *= "; break;
-    case NODE_DIV_ASSIGN: form.separator = " /= "; break;
     case NODE_MEMBER:
-      form.keepRight = false;
-      form.suffix[0] = ".";
-      form.suffix[1] = node.text;
-      break;
-    case NODE_POST_INC:
-    case NODE_POST_DEC:
-      form.keepRight = false;
-      form.suffix[0] = node.type == NODE_POST_INC ? "++" : "--";
-      break;
-    case NODE_PRE_INC:
-    case NODE_PRE_DEC:
-      form.keepRight = false;
-      form.prefix[0] = node.type == NODE_PRE_INC ? "++" : "--";
-      break;
-    // The element list alone; the element type and count are dropped.
-    case NODE_ARR_CONSTRUCTOR: form.keepLeft = false; break;
-    case NODE_ADD:
-    case NODE_SUB:
-    case NODE_DIV:
-    case NODE_EQUAL:
-    case NODE_NOT_EQUAL:
-    case NODE_LESS:
-    case NODE_LESS_EQUAL:
-    case NODE_GREATER:
-    case NODE_GREATER_EQUAL:
-    case NODE_AND:
-    case NODE_OR: {
-      form.prefix[0] = open;
-      form.suffix[0] = close;
-      switch (node.type) {
-        case NODE_ADD: form.separator = " + "; break;
-        case NODE_SUB: form.separator = " - "; break;
-        case NODE_DIV: form.separator = " / "; break;
-        case NODE_EQUAL: form.separator = " == "; break;
-        case NODE_NOT_EQUAL: form.separator = " != "; break;
-        case NODE_LESS: form.separator = " < "; break;
-        case NODE_LESS_EQUAL: form.separator = " <= "; break;
-        case NODE_GREATER: form.separator = " > "; break;
-        case NODE_GREATER_EQUAL: form.separator = " >= "; break;
-        case NODE_AND: form.separator = " && "; break;
-        default: form.separator = " || "; break;
-      }
-      break;
-    }
-    case NODE_MUL:
-      // The separator and a "mul(" are put in once the operands are known.
-      form.prefix[0] = open;
-      form.suffix[0] = close;
-      break;
     case NODE_ARR_INDEX:
-      // "[" is put in once the operands are written and the left one is
-      // known to be no matrix.
-      form.suffix[0] = "]";
-      break;
+    case NODE_ARR_CONSTRUCTOR:
+      return true;
     default:
-      // Structs, strings, semantics and unknown kinds have no Cg form here.
-      form.known = false;
-      break;
+      return IsAssignment(type) || IsIncrementOrDecrement(type) || IsArithmetic(type) ||
+             IsComparisonOrLogical(type);
   }
-  return form;
 }
 
-// The form of a node below a parent of the given type. Arithmetic keeps
-// the source's parentheses below a parent; comparisons and logical
-// operators always have them there.
-SOperatorForm GetNodeForm(const SASTNode& node, uint32 parentType, std::string_view indent) {
-  const bool wrap = parentType != 0 && (node.isParenthesized || IsComparisonOrLogical(node.type));
-  return GetOperatorForm(node, indent, wrap ? "(" : "", wrap ? ")" : "");
+// Statements, declarations, member accesses, increments and decrements
+// write their right operand (if any) only for its side effects.
+bool KeepsRightOperand(int32 type) {
+  switch (type) {
+    case NODE_STATEMENT:
+    case NODE_RETURN:
+    case NODE_DECLARATION:
+    case NODE_MEMBER:
+      return false;
+    default:
+      return !IsIncrementOrDecrement(type);
+  }
+}
+
+// An array constructor is written as its element list alone; the element
+// type and count are dropped.
+bool KeepsLeftOperand(int32 type) { return type != NODE_ARR_CONSTRUCTOR; }
+
+// Arithmetic keeps the source's parentheses below a parent; comparisons
+// and logical operators always have them there.
+bool IsWrappedOperator(const SASTNode& node, uint32 parentType) {
+  return (IsArithmetic(node.type) || IsComparisonOrLogical(node.type)) && parentType != 0 &&
+         (node.isParenthesized || IsComparisonOrLogical(node.type));
 }
 
 }  // namespace
@@ -195,8 +134,8 @@ bool CShaderLabGenerator::InsertText(std::string& out, std::size_t position, std
   return true;
 }
 
-
-// The prefix and the separator of GetOperatorForm, without the rest of it.
+// The prefix: the indent of a statement, "return ", a pre-increment or
+// decrement, or the parenthesis of a wrapped operator.
 bool CShaderLabGenerator::EmitOperatorPrefix(std::string& out, const SASTNode& node,
                                              uint32 parentType) {
   switch (node.type) {
@@ -204,38 +143,55 @@ bool CShaderLabGenerator::EmitOperatorPrefix(std::string& out, const SASTNode& n
     case NODE_RETURN: return Emit(out, {writer.GetIndent(), "return "});
     case NODE_PRE_INC: return Emit(out, {"++"});
     case NODE_PRE_DEC: return Emit(out, {"--"});
-    default:
-      if ((IsArithmetic(node.type) || IsComparisonOrLogical(node.type)) && parentType != 0 &&
-          (node.isParenthesized || IsComparisonOrLogical(node.type))) {
-        return Emit(out, {"("});
-      }
-      return true;
+    default: return !IsWrappedOperator(node, parentType) || Emit(out, {"("});
   }
 }
 
-bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode& node,
-                                                uint32 parentType) {
+// The separator. That of a product and of an index is what they have
+// when no operand is a matrix; FinishOperator changes the product's and
+// drops the index's otherwise, which is rare.
+bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode& node) {
+  std::string_view separator;
   switch (node.type) {
-    case NODE_VAR_DECL: return Emit(out, {" "});
-    case NODE_ARR_DECL: return Emit(out, {"["});
-    case NODE_ASSIGN: return Emit(out, {" = "});
-    case NODE_ADD_ASSIGN: return Emit(out, {" += "});
-    case NODE_SUB_ASSIGN: return Emit(out, {" -= "});
-    case NODE_MUL_ASSIGN: return Emit(out, {" *= "});
-    case NODE_DIV_ASSIGN: return Emit(out, {" /= "});
-    case NODE_ADD:
-    case NODE_SUB:
-    case NODE_DIV:
-    case NODE_EQUAL:
-    case NODE_NOT_EQUAL:
-    case NODE_LESS:
-    case NODE_LESS_EQUAL:
-    case NODE_GREATER:
-    case NODE_GREATER_EQUAL:
-    case NODE_AND:
-    case NODE_OR:
-      return Emit(out, {GetNodeForm(node, parentType, std::string_view()).separator});
+    case NODE_VAR_DECL: separator = " "; break;
+    case NODE_ARR_DECL: separator = "["; break;
+    case NODE_ASSIGN: separator = " = "; break;
+    case NODE_ADD_ASSIGN: separator = " += "; break;
+    case NODE_SUB_ASSIGN: separator = " -= "; break;
+    case NODE_MUL_ASSIGN: separator = " *= "; break;
+    case NODE_DIV_ASSIGN: separator = " /= "; break;
+    case NODE_ADD: separator = " + "; break;
+    case NODE_SUB: separator = " - "; break;
+    case NODE_DIV: separator = " / "; break;
+    case NODE_MUL: separator = " * "; break;
+    case NODE_ARR_INDEX: separator = "["; break;
+    case NODE_EQUAL: separator = " == "; break;
+    case NODE_NOT_EQUAL: separator = " != "; break;
+    case NODE_LESS: separator = " < "; break;
+    case NODE_LESS_EQUAL: separator = " <= "; break;
+    case NODE_GREATER: separator = " > "; break;
+    case NODE_GREATER_EQUAL: separator = " >= "; break;
+    case NODE_AND: separator = " && "; break;
+    case NODE_OR: separator = " || "; break;
     default: return true;
+  }
+  return Emit(out, {separator});
+}
+
+// The suffix: the end of a statement, the bracket of an array size or
+// index, the member name, a post-increment or decrement, or the closing
+// parenthesis of a wrapped operator.
+bool CShaderLabGenerator::EmitOperatorSuffix(std::string& out, const SASTNode& node,
+                                             uint32 parentType) {
+  switch (node.type) {
+    case NODE_STATEMENT:
+    case NODE_RETURN: return Emit(out, {";\n"});
+    case NODE_ARR_DECL:
+    case NODE_ARR_INDEX: return Emit(out, {"]"});
+    case NODE_MEMBER: return Emit(out, {".", node.text});
+    case NODE_POST_INC: return Emit(out, {"++"});
+    case NODE_POST_DEC: return Emit(out, {"--"});
+    default: return !IsWrappedOperator(node, parentType) || Emit(out, {")"});
   }
 }
 
@@ -246,9 +202,6 @@ bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode
 bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNodeContext& context,
                                            const SASTNode& node, uint32 parentType,
                                            const SASTNode* parent, SShaderLabNodeFlags* flags) {
-  if (node.type == NODE_CALL) {
-    return GenerateCall(out, context, node, flags);
-  }
   SShaderLabNodeFlags leftFlags;
   SShaderLabNodeFlags rightFlags;
   if (IsAssignment(node.type)) {
@@ -276,7 +229,7 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
   // column assignment or element access), the right operand is in it.
   spans.rightStart = spans.leftEnd;
   if (!leftFlags.parentWritten) {
-    if (!EmitOperatorSeparator(out, node, parentType)) {
+    if (!EmitOperatorSeparator(out, node)) {
       return false;
     }
     spans.rightStart = out.size();
@@ -294,7 +247,6 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
                                          const SShaderLabNodeFlags& leftFlags,
                                          const SShaderLabNodeFlags& rightFlags,
                                          const SShaderLabOperatorSpans& spans) {
-  const SOperatorForm form = GetNodeForm(node, parentType, writer.GetIndent());
   const std::size_t start = spans.start;
   const std::size_t leftStart = spans.leftStart;
   const std::size_t leftEnd = spans.leftEnd;
@@ -302,10 +254,9 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   const std::size_t rightEnd = out.size();
   const std::string_view leftText(out.data() + leftStart, leftEnd - leftStart);
   const std::string_view rightText(out.data() + rightStart, rightEnd - rightStart);
-  const bool leftMatrix = IsMatrixText(leftText, node.left.get(), context.variables) ||
-                          leftFlags.isMatrix;
-  const bool rightMatrix = IsMatrixText(rightText, node.right.get(), context.variables) ||
-                           rightFlags.isMatrix;
+  const bool leftMatrix = leftFlags.isMatrix || IsMatrixText(leftText, node.left.get(), context.variables);
+  const bool rightMatrix =
+      rightFlags.isMatrix || IsMatrixText(rightText, node.right.get(), context.variables);
   flags->isMatrix = leftMatrix && rightMatrix;
   if (node.type == NODE_ARR_INDEX && IsMatrixArrayText(leftText, context.variables)) {
     flags->isMatrix = true;
@@ -321,29 +272,27 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
     out.resize(start);
     return GenerateMatrixColumn(out, context, node, parent, flags, matrix, index);
   }
-  if (!form.known) {
+  if (!HasOperatorForm(node.type)) {
     return false;
   }
   if (node.type == NODE_VAR_DECL && context.variables) {
     context.variables->Declare(rightText, leftText, parentType == NODE_ARR_DECL);
   }
-  if (node.type == NODE_MUL) {
-    // Products that involve a matrix are Cg's mul(left, right).
-    const bool product = leftMatrix || rightMatrix;
-    if (!InsertText(out, leftEnd, product ? ", " : " * ") ||
-        (product && (!InsertText(out, leftStart, "mul(") || !Emit(out, {")"})))) {
+  if (node.type == NODE_MUL && (leftMatrix || rightMatrix)) {
+    // Products that involve a matrix are Cg's mul(left, right): the " * "
+    // between the operands becomes ", " (which only shortens the text).
+    out.replace(leftEnd, rightStart - leftEnd, ", ");
+    if (!InsertText(out, leftStart, "mul(") || !Emit(out, {")"})) {
       return false;
     }
-  } else if (node.type == NODE_ARR_INDEX && !InsertText(out, leftEnd, "[")) {
-    return false;
   }
-  if (!form.keepRight) {
+  if (!KeepsRightOperand(node.type)) {
     out.resize(rightStart);
   }
-  if (!form.keepLeft) {
+  if (!KeepsLeftOperand(node.type)) {
     out.erase(leftStart, rightStart - leftStart);
   }
-  return Emit(out, {form.suffix[0], form.suffix[1]});
+  return EmitOperatorSuffix(out, node, parentType);
 }
 
 bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeContext& context,

@@ -15,6 +15,9 @@ namespace shaderengine {
 
 namespace {
 
+// The room reserved for the text of the passes of a shader.
+constexpr std::size_t kExpectedPassesSize = std::size_t{32} << 10;
+
 // The uniform types a ShaderLab property (and a Cg uniform) can have.
 bool IsAllowedUniformType(int32 type) {
   return type == static_cast<int32>(TYPE_FLOAT) || type == static_cast<int32>(TYPE_VEC4) ||
@@ -210,6 +213,11 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
   std::string lod;
   std::string passes;
   std::string usePass;
+  // The passes hold nearly all of the text (the built-in functions and the
+  // libraries of every pass): room for a typical shader up front spares the
+  // reallocations, each of which copies all text so far, of growing from
+  // empty.
+  passes.reserve(kExpectedPassesSize);
   {
     CShaderLabScopedIndent level2(writer);
     if (!EmitLine(lod, "LOD 100")) {
@@ -239,6 +247,9 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
       return false;
     }
   }
+  // One allocation for the pieces and the closing line.
+  out.reserve(out.size() + tags.size() + lod.size() + passes.size() + usePass.size() +
+              writer.GetIndent().size() + 2);
   return Emit(out, {tags, lod, passes, usePass}) && EmitLine(out, "}");
 }
 

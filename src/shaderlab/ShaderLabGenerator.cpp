@@ -47,6 +47,8 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   if (!GenerateSubShader(subShader, *shader, libraryMap)) {
     return AddError("Failed to generate SubShader code.\n");
   }
+  // One allocation for both parts and the closing line.
+  output.reserve(output.size() + properties.size() + subShader.size() + writer.GetIndent().size() + 2);
   if (!Emit(output, {properties, subShader}) || !EmitLine(output, "}")) {
     return AddError("Failed to generate SubShader code.\n");
   }

@@ -44,6 +44,9 @@ struct SShaderLabNodeContext {
   // The stage inputs and outputs: set only for the body of a function of a
   // stage's own program.
   const SShaderIO* io = nullptr;
+  // When set: every name of io's inputs and outputs, so that most names
+  // need no lookup in them.
+  const CShaderLabNameFilter* ioNames = nullptr;
   // The variable table of the function; null for globals and struct members.
   SShaderLabVariableTable* variables = nullptr;
   // The node belongs to a function named "main".
@@ -71,6 +74,9 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // A copy of the generated text; meaningful after Generate returned true.
   std::string GetResult() const { return output; }
+  // The generated text itself, moved out (the generator keeps none); for
+  // the caller that needs it only once.
+  std::string TakeResult() { return std::move(output); }
 
   // Tables of the frame and the program block.
   static bool GetPassTypeProperties(uint32 passType, bool& blending);
@@ -171,10 +177,38 @@ class CShaderLabGenerator : public CShaderGenerator {
   // has it (and always outside functions, which have no table).
   const SShaderLabVariableTable::SEntry* FindVariable(std::string_view text,
                                                       const SShaderLabVariableTable* variables) const;
-  // The matrix tests of a piece of written text (a view into an output string).
+  // False when FindVariable cannot give an entry of a matrix type: neither
+  // the function's table nor the globals have a matrix of that name (the
+  // usual answer, found without hashing).
+  bool MayBeMatrixVariable(std::string_view text, const SShaderLabVariableTable* variables) const {
+    return variables && (variables->MayHoldMatrix(text) || blockGlobalMatrixNames.MayContain(text));
+  }
+  // The matrix tests of a piece of written text (a view into an output
+  // string). Inline: they are asked about both operands of every operator,
+  // and the usual answer, no, needs neither a call nor a lookup; the
+  // lookups behind the quick tests are out of line.
+#if defined(__GNUC__)
+  __attribute__((always_inline))
+#endif
   bool IsMatrixText(std::string_view text, const SASTNode* node,
-                    const SShaderLabVariableTable* variables) const;
-  bool IsMatrixArrayText(std::string_view text, const SShaderLabVariableTable* variables) const;
+                    const SShaderLabVariableTable* variables) const {
+    // A call of a matrix constructor. Only calls count: the text of other
+    // nodes is a name or the token after an operator, never a constructor.
+    if (node && node->type == NODE_CALL && matrixTypeFilter.MayContain(node->text) &&
+        IsMatrixType(node->text)) {
+      return true;
+    }
+    return MayBeMatrixVariable(text, variables) && HasMatrixEntry(text, variables, false);
+  }
+  bool IsMatrixArrayText(std::string_view text, const SShaderLabVariableTable* variables) const {
+    return MayBeMatrixVariable(text, variables) && HasMatrixEntry(text, variables, true);
+  }
+  // Whether the type word names a matrix type.
+  bool IsMatrixType(const std::string& typeWord) const;
+  // Whether FindVariable gives an entry of a matrix type, of an array of
+  // them when isArray.
+  bool HasMatrixEntry(std::string_view text, const SShaderLabVariableTable* variables,
+                      bool isArray) const;
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -197,6 +231,17 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const SASTNode& node, SShaderLabNodeFlags* flags);
   bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                           uint32 parentType);
+  // The leaves other than names: kept out of GenerateNode, so that it only
+  // dispatches (passing its arguments on, with no frame of its own to
+  // speak of, at every level of the recursion).
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  bool GenerateTypeName(std::string& out, const SASTNode& node);
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  bool GenerateLiteral(std::string& out, const SASTNode& node);
 
   // Operators, calls and matrix forms (ShaderLabExpressionWriter.cpp).
   bool GenerateOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -210,7 +255,11 @@ class CShaderLabGenerator : public CShaderGenerator {
 #if defined(__GNUC__)
   __attribute__((noinline))
 #endif
-  bool EmitOperatorSeparator(std::string& out, const SASTNode& node, uint32 parentType);
+  bool EmitOperatorSeparator(std::string& out, const SASTNode& node);
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  bool EmitOperatorSuffix(std::string& out, const SASTNode& node, uint32 parentType);
   // Everything after the operands: the matrix flags, the matrix column
   // forms, the separators that depend on the operands, the suffix.
   bool FinishOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -253,6 +302,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.
   CShaderLabNameMap<SShaderLabVariableTable::SEntry> blockGlobals;
+  // The names of the globals of blockGlobals of a matrix type (see
+  // MayBeMatrixVariable).
+  CShaderLabNameFilter blockGlobalMatrixNames;
   // The variable table of the function being written (see GenerateFunction).
   SShaderLabVariableTable functionVariables;
   // The values of the block statements read so far in this generation, by

@@ -91,6 +91,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   writtenLibraries.clear();
   declaredUniforms.clear();
   blockGlobals.Clear();
+  blockGlobalMatrixNames.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {

@@ -106,7 +106,9 @@ void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
   }
   const uint32 type = GetTypeId(node->left->text);
   const std::string cgType = type == TYPE_UNKNOWN ? node->left->text : GetCgTypeName(type);
-  blockGlobals.TryEmplace(name, cgType, isArray);
+  if (blockGlobals.TryEmplace(name, cgType, isArray) && IsShaderLabMatrixCgType(cgType)) {
+    blockGlobalMatrixNames.Add(name);
+  }
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -191,6 +193,18 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   bodyContext.io = io.get();
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
+  // Every name written in the entry function is looked for among the stage
+  // inputs and outputs; few are one.
+  CShaderLabNameFilter ioNames;
+  if (isMain && io) {
+    for (const auto& input : io->inputs) {
+      ioNames.Add(input.first);
+    }
+    for (const auto& output : io->outputs) {
+      ioNames.Add(output.first);
+    }
+    bodyContext.ioNames = &ioNames;
+  }
   SShaderLabNodeFlags flags;
   // Cg takes only a compound statement as a function body: a body of one
   // plain statement is written as a block that holds it.

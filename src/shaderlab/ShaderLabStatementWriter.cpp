@@ -24,12 +24,6 @@ bool IsOperatorParent(uint32 parentType) {
   return type == NODE_MEMBER || type == NODE_ARR_INDEX || IsArithmetic(type) || IsComparisonOrLogical(type);
 }
 
-bool IsMatrixCgType(const std::string& cgType) {
-  // Each matrix type is eight characters long; most types are not.
-  const std::string_view text(cgType);
-  return text.size() == 8 && (text == "float4x4" || text == "float3x3" || text == "float2x2");
-}
-
 // Closes the scope that a block opened, on every way out of the block.
 class CScopeGuard {
  public:
@@ -71,19 +65,28 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
       return GenerateFor(out, context, *node, flags);
     case NODE_PREPROCESSOR:
       return GeneratePreprocessor(out, context, *node, flags);
-    case NODE_TYPE: {
-      // A user struct name is written as it stands.
-      const uint32 type = GetTypeId(node->text);
-      return type == TYPE_UNKNOWN ? Emit(out, {node->text}) : Emit(out, {CgTypeName(type)});
-    }
+    case NODE_TYPE:
+      return GenerateTypeName(out, *node);
     case NODE_IDENTIFIER:
       return GenerateIdentifier(out, context, *node, parentType);
     case NODE_NUMBER:
     case NODE_BOOL:
-      return Emit(out, {node->text});
+      return GenerateLiteral(out, *node);
+    case NODE_CALL:
+      return GenerateCall(out, context, *node, flags);
     default:
       return GenerateOperator(out, context, *node, parentType, parent, flags);
   }
+}
+
+bool CShaderLabGenerator::GenerateTypeName(std::string& out, const SASTNode& node) {
+  // A user struct name is written as it stands.
+  const uint32 type = GetTypeId(node.text);
+  return type == TYPE_UNKNOWN ? Emit(out, {node.text}) : Emit(out, {CgTypeName(type)});
+}
+
+bool CShaderLabGenerator::GenerateLiteral(std::string& out, const SASTNode& node) {
+  return Emit(out, {node.text});
 }
 
 bool CShaderLabGenerator::GenerateBlock(std::string& out, const SShaderLabNodeContext& context,
@@ -241,7 +244,7 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     }
     return Emit(out, {name});
   }
-  if (context.isMain && context.io) {
+  if (context.isMain && context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
     if (context.io->inputs.count(text) != 0) {
       return Emit(out, {"ZorInput.", text});
     }
@@ -291,29 +294,21 @@ bool CShaderLabGenerator::IsMatrixVariable(const std::string& text, const SASTNo
   return IsMatrixText(text, node, variables);
 }
 
-bool CShaderLabGenerator::IsMatrixText(std::string_view text, const SASTNode* node,
-                                       const SShaderLabVariableTable* variables) const {
-  // A call of a matrix constructor. Only calls count: the text of other
-  // nodes is a name or the token after an operator, never a constructor.
-  if (node && node->type == NODE_CALL && matrixTypeFilter.MayContain(node->text)) {
-    const uint32 type = GetTypeId(node->text);
-    if (type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4) {
-      return true;
-    }
-  }
-  const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
-  return entry && !std::get<1>(*entry) && IsMatrixCgType(std::get<0>(*entry));
-}
-
 bool CShaderLabGenerator::IsMatrixArrayVariable(const std::string& text,
                                                 const SShaderLabVariableTable* variables) const {
   return IsMatrixArrayText(text, variables);
 }
 
-bool CShaderLabGenerator::IsMatrixArrayText(std::string_view text,
-                                            const SShaderLabVariableTable* variables) const {
+bool CShaderLabGenerator::IsMatrixType(const std::string& typeWord) const {
+  const uint32 type = GetTypeId(typeWord);
+  return type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4;
+}
+
+bool CShaderLabGenerator::HasMatrixEntry(std::string_view text,
+                                         const SShaderLabVariableTable* variables,
+                                         bool isArray) const {
   const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
-  return entry && std::get<1>(*entry) && IsMatrixCgType(std::get<0>(*entry));
+  return entry && std::get<1>(*entry) == isArray && IsShaderLabMatrixCgType(std::get<0>(*entry));
 }
 
 const SShaderLabVariableTable::SEntry* CShaderLabGenerator::FindVariable(

@@ -21,7 +21,9 @@ void SShaderLabVariableTable::PopScope() {
 void SShaderLabVariableTable::Declare(std::string_view name, std::string_view cgType,
                                       bool isArray) {
   EnsureScope();
-  visible.TryEmplace(name, cgType, isArray);
+  if (visible.TryEmplace(name, cgType, isArray) && IsShaderLabMatrixCgType(cgType)) {
+    matrixNames.Add(name);
+  }
 }
 
 }  // namespace shaderengine

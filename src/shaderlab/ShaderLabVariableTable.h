@@ -5,15 +5,19 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace shaderengine {
+
+// Whether a Cg type name is one of the matrix types. Each is eight
+// characters long; most types are not.
+inline bool IsShaderLabMatrixCgType(std::string_view cgType) {
+  return cgType.size() == 8 && (cgType == "float4x4" || cgType == "float3x3" || cgType == "float2x2");
+}
 
 // A quick test that a text is none of a set of names: one bit per name
 // length (63 for every longer one) and per first byte (256 for the empty
@@ -46,50 +50,127 @@ class CShaderLabNameFilter {
 };
 
 // Entries by name that any piece of text can be looked up with, without
-// building a string for it: the keys are views of names kept in a deque,
-// which never moves what it holds. Looked up, never walked: a hash map.
+// building a string for it. Entries are only ever removed in the reverse
+// order of their adding (scopes close innermost first), so they are kept
+// as a stack (one vector, and the names one after the other in one string:
+// no allocation per entry) with an open-addressing index of slots into it:
+// removing the newest entry only empties its slot, because every entry
+// added after it, which might have probed past that slot, is gone already.
 template <typename T>
 class CShaderLabNameMap {
  public:
   // Adds the entry unless the name has one; true when it was added.
   template <typename... Args>
   bool TryEmplace(std::string_view name, Args&&... args) {
-    if (entries.find(name) != entries.end()) {
+    const std::uint32_t hash = Hash(name);
+    if (FindIndex(name, hash) != kNoIndex) {
       return false;
     }
-    names.emplace_back(name);
-    entries.emplace(std::piecewise_construct, std::forward_as_tuple(std::string_view(names.back())),
-                    std::forward_as_tuple(std::forward<Args>(args)...));
+    // At most half the slots are used, so that probes stay short.
+    if (2 * (items.size() + 1) > slots.size()) {
+      Grow();
+    }
+    items.emplace_back(names.size(), name.size(), hash, std::forward<Args>(args)...);
+    names.append(name.data(), name.size());
+    slots[FreeSlot(hash)] = static_cast<std::uint32_t>(items.size());
     filter.Add(name);
     return true;
   }
+  // The entry of name, or null. The pointer stays valid until the next
+  // entry is added or removed.
   const T* Find(std::string_view name) const {
     // Most operand texts (expressions, numbers, prefixed stage values) have
     // a length or a first character that no name has: those need no hashing.
     if (!filter.MayContain(name)) {
       return nullptr;
     }
-    const auto it = entries.find(name);
-    return it == entries.end() ? nullptr : &it->second;
+    const std::size_t index = FindIndex(name, Hash(name));
+    return index == kNoIndex ? nullptr : &items[index].value;
   }
   // The number of names added so far.
-  std::size_t Size() const { return names.size(); }
+  std::size_t Size() const { return items.size(); }
   // Removes the names added last, until count are left.
   void TruncateTo(std::size_t count) {
-    while (names.size() > count) {
-      entries.erase(std::string_view(names.back()));
-      names.pop_back();
+    while (items.size() > count) {
+      slots[SlotOf(items.size() - 1)] = 0;
+      names.resize(items.back().nameStart);
+      items.pop_back();
     }
   }
+  // Removes every entry; keeps the memory for the next use.
   void Clear() {
-    entries.clear();
-    names.clear();
+    TruncateTo(0);
     filter.Clear();
   }
 
  private:
-  std::unordered_map<std::string_view, T> entries;
-  std::deque<std::string> names;
+  struct SItem {
+    template <typename... Args>
+    SItem(std::size_t nameStart, std::size_t nameLength, std::uint32_t hash, Args&&... args)
+        : nameStart(nameStart), nameLength(nameLength), hash(hash), value(std::forward<Args>(args)...) {}
+    // Where the name stands in names.
+    std::size_t nameStart;
+    std::size_t nameLength;
+    std::uint32_t hash;
+    T value;
+  };
+  static constexpr std::size_t kNoIndex = ~std::size_t{0};
+
+  // FNV-1a: the names are short.
+  static std::uint32_t Hash(std::string_view name) {
+    std::uint32_t hash = 2166136261u;
+    for (const char c : name) {
+      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    }
+    return hash;
+  }
+  std::size_t Mask() const { return slots.size() - 1; }
+  // The item index of name, or kNoIndex. A slot holds an item index + 1,
+  // 0 when it is free.
+  std::size_t FindIndex(std::string_view name, std::uint32_t hash) const {
+    if (slots.empty()) {
+      return kNoIndex;
+    }
+    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      const std::uint32_t slot = slots[i];
+      if (slot == 0) {
+        return kNoIndex;
+      }
+      const SItem& item = items[slot - 1];
+      if (item.hash == hash &&
+          std::string_view(names.data() + item.nameStart, item.nameLength) == name) {
+        return slot - 1;
+      }
+    }
+  }
+  // The first free slot on the probe path of hash.
+  std::size_t FreeSlot(std::uint32_t hash) const {
+    std::size_t i = hash & Mask();
+    while (slots[i] != 0) {
+      i = (i + 1) & Mask();
+    }
+    return i;
+  }
+  // The slot that holds the item of this index.
+  std::size_t SlotOf(std::size_t index) const {
+    std::size_t i = items[index].hash & Mask();
+    while (slots[i] != index + 1) {
+      i = (i + 1) & Mask();
+    }
+    return i;
+  }
+  // Doubles the slots and enters every item again, in the order added (the
+  // layout that adding them one by one into the larger index gives).
+  void Grow() {
+    slots.assign(slots.empty() ? 16 : 2 * slots.size(), 0);
+    for (std::size_t index = 0; index < items.size(); ++index) {
+      slots[FreeSlot(items[index].hash)] = static_cast<std::uint32_t>(index + 1);
+    }
+  }
+
+  std::vector<SItem> items;
+  std::string names;
+  std::vector<std::uint32_t> slots;
   CShaderLabNameFilter filter;
 };
 
@@ -121,15 +202,22 @@ struct SShaderLabVariableTable {
   const SEntry* Find(std::string_view name) const {
     return scopeStarts.empty() ? nullptr : visible.Find(name);
   }
+  // False when name has no entry of a matrix type (plain or array): the
+  // writer asks this about both operands of every operator, and most
+  // functions declare no matrix at all.
+  bool MayHoldMatrix(std::string_view name) const { return matrixNames.MayContain(name); }
   // Forgets every scope and entry, as a new table has none, but keeps the
   // memory for the next function.
   void Reset() {
     visible.Clear();
+    matrixNames.Clear();
     scopeStarts.clear();
   }
 
  private:
   CShaderLabNameMap<SEntry> visible;
+  // The names of the entries of a matrix type entered since the last Reset.
+  CShaderLabNameFilter matrixNames;
   // Per open scope, the number of names entered before it opened.
   std::vector<std::size_t> scopeStarts;
 };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 #include "shaderlab/ShaderLabBuiltinFunctions.h"
 #include "shaderlab/ShaderLabTextWriter.h"
@@ -63,6 +64,60 @@ TEST(ShaderLabVariableTable, FirstEntryStaysAndScopesDropTheirOwn) {
   EXPECT_EQ(table.Find("m"), nullptr);
   table.PopScope();  // closing with none open changes nothing
   EXPECT_TRUE(table.IsEmpty());
+}
+
+// Many names in nested scopes: the index grows several times while scopes
+// are open, probes collide, and closing scopes must leave every older name
+// findable and every dropped one gone.
+TEST(ShaderLabVariableTable, ManyNamesInNestedScopes) {
+  SShaderLabVariableTable table;
+  const int kScopes = 8;
+  const int kPerScope = 100;
+  auto name = [](int scope, int i) { return "v" + std::to_string(scope) + "_" + std::to_string(i); };
+  for (int scope = 0; scope < kScopes; ++scope) {
+    table.PushScope();
+    for (int i = 0; i < kPerScope; ++i) {
+      table.Declare(name(scope, i), scope % 2 ? "float4x4" : "float3", i % 3 == 0);
+    }
+  }
+  for (int scope = kScopes - 1; scope >= 0; --scope) {
+    for (int older = 0; older <= scope; ++older) {
+      for (int i = 0; i < kPerScope; ++i) {
+        const SShaderLabVariableTable::SEntry* entry = table.Find(name(older, i));
+        ASSERT_NE(entry, nullptr) << name(older, i);
+        EXPECT_EQ(std::get<0>(*entry), older % 2 ? "float4x4" : "float3");
+        EXPECT_EQ(std::get<1>(*entry), i % 3 == 0);
+      }
+    }
+    EXPECT_TRUE(table.MayHoldMatrix(name(1, 0)));
+    table.PopScope();
+    for (int i = 0; i < kPerScope; ++i) {
+      EXPECT_EQ(table.Find(name(scope, i)), nullptr) << name(scope, i);
+    }
+  }
+  EXPECT_TRUE(table.IsEmpty());
+  // Scopes opened and closed many times over (as blocks in a long
+  // function) reuse the room that closed scopes freed.
+  table.PushScope();
+  table.Declare("kept", "float", false);
+  for (int round = 0; round < 200; ++round) {
+    table.PushScope();
+    for (int i = 0; i < 10; ++i) {
+      table.Declare(name(round, i), round % 2 ? "float2" : "int", false);
+    }
+    ASSERT_NE(table.Find(name(round, 9)), nullptr);
+    EXPECT_EQ(std::get<0>(*table.Find(name(round, 9))), round % 2 ? "float2" : "int");
+    table.PopScope();
+    EXPECT_EQ(table.Find(name(round, 0)), nullptr);
+  }
+  ASSERT_NE(table.Find("kept"), nullptr);
+  table.PopScope();
+  // Reset forgets the matrix names too; names can be entered again.
+  table.Reset();
+  EXPECT_FALSE(table.MayHoldMatrix(name(1, 0)));
+  table.Declare("v0_0", "float2x2", false);
+  ASSERT_NE(table.Find("v0_0"), nullptr);
+  EXPECT_EQ(std::get<0>(*table.Find("v0_0")), "float2x2");
 }
 
 TEST(ShaderLabBuiltinFunctions, TextsInOrderWithTheirLayout) {
