@@ -7,10 +7,12 @@ namespace shaderengine {
 
 namespace {
 
-// Below the size from which the C library maps fresh pages for a block and
-// returns them when it is freed: blocks of this size are reused from one
-// compile to the next instead of faulting in new pages every time.
-constexpr std::size_t kMaxBlockSize = std::size_t{64} * 1024;
+// Well below the sizes at which the C library treats a block specially:
+// from 128 KiB it maps fresh pages for it and returns them when it is freed
+// (so every compile would fault its pages in again), and freeing a block of
+// 64 KiB or more makes it tidy up all of its small free lists. Blocks of
+// this size are simply reused from one compile to the next.
+constexpr std::size_t kMaxBlockSize = std::size_t{48} * 1024;
 
 }  // namespace
 

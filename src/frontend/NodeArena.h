@@ -43,10 +43,15 @@ class CNodeArena {
   // initialise all of its members.
   template <typename T>
   T* Make() {
-    auto* entry = static_cast<SEntry*>(Allocate(sizeof(SEntry), alignof(SEntry)));
+    // The entry and the object in one piece: the entry first, the object
+    // at the next offset its alignment allows.
+    constexpr std::size_t kObjectOffset = (sizeof(SEntry) + alignof(T) - 1) / alignof(T) * alignof(T);
+    constexpr std::size_t kAlignment = alignof(T) > alignof(SEntry) ? alignof(T) : alignof(SEntry);
+    auto* memory = static_cast<unsigned char*>(Allocate(kObjectOffset + sizeof(T), kAlignment));
+    auto* entry = new (memory) SEntry;
     // Default-initialised: the node types initialise every member themselves,
     // so value-initialising would clear the memory once more for nothing.
-    T* object = new (Allocate(sizeof(T), alignof(T))) T;
+    T* object = new (memory + kObjectOffset) T;
     entry->previous = newest;
     entry->object = object;
     entry->destroy = &Destroy<T>;
