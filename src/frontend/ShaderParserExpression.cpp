@@ -1,6 +1,7 @@
 // Expressions over nine precedence levels, the name rule and the expansion of
 // macros on syntax trees.
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ struct SBinaryOperator {
 
 // The tokenizer makes every two-character operator one token, so the order
 // within a level never changes what is matched.
-const SBinaryOperator kBinaryOperators[] = {
+constexpr SBinaryOperator kBinaryOperators[] = {
     {LEVEL_ASSIGNMENT, "=", NODE_ASSIGN},         {LEVEL_ASSIGNMENT, "+=", NODE_ADD_ASSIGN},
     {LEVEL_ASSIGNMENT, "-=", NODE_SUB_ASSIGN},    {LEVEL_ASSIGNMENT, "*=", NODE_MUL_ASSIGN},
     {LEVEL_ASSIGNMENT, "/=", NODE_DIV_ASSIGN},    {LEVEL_LOGICAL, "&&", NODE_AND},
@@ -41,6 +42,40 @@ const SBinaryOperator kBinaryOperators[] = {
     {LEVEL_ADDITIVE, "-", NODE_SUB},              {LEVEL_MULTIPLICATIVE, "*", NODE_MUL},
     {LEVEL_MULTIPLICATIVE, "/", NODE_DIV},
 };
+
+// Where the second character of a listed text stands, for the index below:
+// none (a one-character text), "=", or the first character again ("&&").
+constexpr int kNoSlot = -1;
+constexpr int SecondCharacterSlot(char first, char second) {
+  return second == '\0' ? 0 : second == '=' ? 1 : second == first ? 2 : kNoSlot;
+}
+
+// For every first character and slot, one more than the index of the
+// listed operator of that text (0 for none); each pair names at most one.
+struct SOperatorIndex {
+  unsigned char entries[256][3] = {};
+};
+constexpr SOperatorIndex MakeOperatorIndex() {
+  SOperatorIndex index;
+  for (std::size_t i = 0; i < sizeof kBinaryOperators / sizeof kBinaryOperators[0]; ++i) {
+    const char* text = kBinaryOperators[i].text;
+    index.entries[static_cast<unsigned char>(text[0])][SecondCharacterSlot(text[0], text[1])] =
+        static_cast<unsigned char>(i + 1);
+  }
+  return index;
+}
+constexpr SOperatorIndex kOperatorIndex = MakeOperatorIndex();
+
+// The listed binary operator whose text is first then second ('\0' for a
+// one-character text), or null: the same entry a walk over the list finds.
+const SBinaryOperator* FindBinaryOperator(char first, char second) {
+  const int slot = SecondCharacterSlot(first, second);
+  if (slot == kNoSlot) {
+    return nullptr;
+  }
+  const unsigned char entry = kOperatorIndex.entries[static_cast<unsigned char>(first)][slot];
+  return entry == 0 ? nullptr : &kBinaryOperators[entry - 1];
+}
 
 // The first characters of the binary and prefix operators.
 bool IsOperatorCharacter(char c) {
@@ -137,12 +172,9 @@ void CShaderParser::ClassifyCurrentOperator() const {
   // string literal can hold one) equals no entry.
   const char second = text.size() == 2 ? text[1] : '\0';
   if (text.size() == 1 || second != '\0') {
-    for (const SBinaryOperator& entry : kBinaryOperators) {
-      if (text[0] == entry.text[0] && second == entry.text[1]) {
-        currentBinaryLevel = entry.level;
-        currentBinaryType = entry.type;
-        break;
-      }
+    if (const SBinaryOperator* entry = FindBinaryOperator(text[0], second)) {
+      currentBinaryLevel = entry->level;
+      currentBinaryType = entry->type;
     }
   }
   if (text[0] == '+' || text[0] == '-') {
