@@ -255,8 +255,11 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   const std::string_view leftText(out.data() + leftStart, leftEnd - leftStart);
   const std::string_view rightText(out.data() + rightStart, rightEnd - rightStart);
   const bool leftMatrix = leftFlags.isMatrix || IsMatrixText(leftText, node.left.get(), context.variables);
+  // Whether the right operand is a matrix counts only for a product, or
+  // when the left one is a matrix too (the usual operator asks nothing).
   const bool rightMatrix =
-      rightFlags.isMatrix || IsMatrixText(rightText, node.right.get(), context.variables);
+      (leftMatrix || node.type == NODE_MUL) &&
+      (rightFlags.isMatrix || IsMatrixText(rightText, node.right.get(), context.variables));
   flags->isMatrix = leftMatrix && rightMatrix;
   if (node.type == NODE_ARR_INDEX && IsMatrixArrayText(leftText, context.variables)) {
     flags->isMatrix = true;

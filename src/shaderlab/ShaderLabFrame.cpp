@@ -34,16 +34,16 @@ std::string CullLine(uint32 cullMode) {
 
 // A float with six decimals, as printf "%f" writes it in the C locale
 // (0.5 gives 0.500000), whatever locale the host has set: a decimal comma
-// would make the property unreadable.
-std::string FormatPropertyFloat(float value) {
+// would make the property unreadable. Appended to out (nothing when it
+// cannot be written).
+void AppendPropertyFloat(std::string& out, float value) {
   char buffer[64];
   const auto [end, error] =
       std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(value),
                     std::chars_format::fixed, 6);
-  if (error != std::errc()) {
-    return std::string();
+  if (error == std::errc()) {
+    out.append(buffer, end);
   }
-  return std::string(buffer, end);
 }
 
 std::string DepthFuncWord(uint32 depthFunc) {
@@ -128,19 +128,35 @@ std::string CShaderLabGenerator::GetPropertyDefaultValue(
     return std::string();
   }
   const std::size_t count = static_cast<std::size_t>(value->size / 4);
-  auto floatAt = [&value](std::size_t index) {
+  // The floats are written into the one result text.
+  std::string text;
+  auto appendFloatAt = [&value, &text](std::size_t index) {
     float f = 0.0f;
     std::memcpy(&f, value->data.data() + index * 4, sizeof f);
-    return FormatPropertyFloat(f);
+    AppendPropertyFloat(text, f);
   };
   if (value->type == static_cast<int32>(TYPE_FLOAT)) {
-    return count == 1 ? floatAt(0) : std::string("0.0");
+    if (count != 1) {
+      return "0.0";
+    }
+    appendFloatAt(0);
+    return text;
   }
   if (value->type == static_cast<int32>(TYPE_VEC4)) {
     if (count != 4) {
       return "(0, 0, 0, 0)";
     }
-    return "(" + floatAt(0) + "," + floatAt(1) + "," + floatAt(2) + "," + floatAt(3) + ")";
+    // Four floats of at most 46 characters each (FLT_MAX in fixed form).
+    text.reserve(5 + 4 * 46);
+    text.push_back('(');
+    for (std::size_t i = 0; i < 4; ++i) {
+      if (i > 0) {
+        text.push_back(',');
+      }
+      appendFloatAt(i);
+    }
+    text.push_back(')');
+    return text;
   }
   return std::string();
 }
@@ -165,8 +181,8 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
       CShaderLabScopedIndent level2(writer);
       for (const auto& variant : variants) {
         const std::string& name = variant.first;
-        if (!EmitLine(out, "[Toggle(" + name + ")] " + name + "(\"" + name + "\", Int) = " +
-                               (variant.second ? "1" : "0"))) {
+        if (!EmitLineOf(out, {"[Toggle(", name, ")] ", name, "(\"", name, "\", Int) = ",
+                              variant.second ? "1" : "0"})) {
           return false;
         }
       }
@@ -193,8 +209,7 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
           return false;
         }
         CShaderLabScopedIndent level2(writer);
-        if (!EmitLine(out, value->name + "(\"" + value->name + "\"," + typeName + ") = " +
-                               defaultValue)) {
+        if (!EmitLineOf(out, {value->name, "(\"", value->name, "\",", typeName, ") = ", defaultValue})) {
           return false;
         }
       }
@@ -239,8 +254,8 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
     const std::string renderType = transparent ? "Transparent" : "Opaque";
     const std::string queue = transparent ? "Transparent" : "Geometry";
     const std::string offset = queueOffset == 0 ? std::string() : "+" + std::to_string(queueOffset);
-    if (!EmitLine(tags, "Tags { \"RenderType\"=\"" + renderType + "\" \"Queue\"=\"" + queue + offset +
-                            "\" }")) {
+    if (!EmitLineOf(tags, {"Tags { \"RenderType\"=\"", renderType, "\" \"Queue\"=\"", queue, offset,
+                           "\" }"})) {
       return false;
     }
     if (shadowCaster && !EmitLine(usePass, "UsePass \"Legacy Shaders/VertexLit/SHADOWCASTER\"")) {
@@ -267,8 +282,8 @@ bool CShaderLabGenerator::GeneratePass(std::string& out, bool& transparent, int3
       return AddError("Failed to generate RenderParam code.\n");
     }
     if (!EmitLine(out, CullLine(state.cullMode)) ||
-        !EmitLine(out, std::string("ZWrite ") + (state.zWrite ? "On" : "Off")) ||
-        !EmitLine(out, "ZTest " + DepthFuncWord(state.depthFunc))) {
+        !EmitLineOf(out, {"ZWrite ", state.zWrite ? "On" : "Off"}) ||
+        !EmitLineOf(out, {"ZTest ", DepthFuncWord(state.depthFunc)})) {
       return false;
     }
     // The blend line ends in its own line feed, so a blending pass gets an

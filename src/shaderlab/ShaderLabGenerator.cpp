@@ -6,6 +6,13 @@
 
 namespace shaderengine {
 
+namespace {
+
+// The room reserved for the text of the Properties block.
+constexpr std::size_t kExpectedPropertiesSize = std::size_t{1} << 10;
+
+}  // namespace
+
 CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
   const std::vector<SBuiltinUniform>& uniforms = GetCommonCompileParam()->GetBuiltinUniforms();
   builtinUniformIndex.Prepare(uniforms.size());
@@ -17,8 +24,8 @@ CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
   const auto& types = GetCommonCompileParam()->GetTypeTable();
   typeIds.Prepare(types.size());
   for (const auto& type : types) {
-    typeIds.Insert(type.first, &type.second);
     const uint32 id = std::get<0>(type.second);
+    typeIds.Insert(type.first, SShaderLabTypeInfo{id, std::get<1>(type.second), CgTypeName(id)});
     if (id == TYPE_MAT2 || id == TYPE_MAT3 || id == TYPE_MAT4) {
       matrixTypeFilter.Add(type.first);
     }
@@ -36,10 +43,12 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   }
   // Values read by an earlier generation may belong to a tree that is gone.
   readValues.clear();
-  if (!EmitLine(output, "Shader \"" + shader->name + "\"") || !EmitLine(output, "{")) {
+  if (!EmitLineOf(output, {"Shader \"", shader->name, "\""}) || !EmitLine(output, "{")) {
     return false;
   }
+  // Room for the Properties of a typical shader: a few dozen lines.
   std::string properties;
+  properties.reserve(kExpectedPropertiesSize);
   if (!GenerateProperties(properties, *shader)) {
     return AddError("Failed to generate Properties code.\n");
   }

@@ -53,6 +53,14 @@ struct SShaderLabNodeContext {
   bool isMain = false;
 };
 
+// A type word's entry of the type table, with its Cg name (CgTypeName of
+// the id), so that a written type name costs one lookup.
+struct SShaderLabTypeInfo {
+  uint32 id = TYPE_UNKNOWN;
+  size_t size = 0;
+  std::string_view cgName;
+};
+
 // Where the pieces of an operator node's text begin in the output: its
 // prefix, its left operand and its right operand (the right operand ends
 // at the end of the output).
@@ -130,16 +138,20 @@ class CShaderLabGenerator : public CShaderGenerator {
     return writer.Append(out, pieces) || ReportTextTooLarge();
   }
   bool EmitLine(std::string& out, std::string_view text);
+  // EmitLine of the pieces joined, without joining them first.
+  bool EmitLineOf(std::string& out, std::initializer_list<std::string_view> pieces) {
+    return writer.LineOf(out, pieces) || ReportTextTooLarge();
+  }
   bool InsertText(std::string& out, std::size_t position, std::string_view text);
   // GetCommonCompileParam()->GetTypeId(typeWord).
   uint32 GetTypeId(const std::string& typeWord) const {
-    const auto* const* entry = typeIds.Find(typeWord);
-    return entry ? std::get<0>(**entry) : uint32{TYPE_UNKNOWN};
+    const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
+    return info ? info->id : uint32{TYPE_UNKNOWN};
   }
   // The byte size of the type word's type, 0 for no type word.
   size_t GetTypeSize(const std::string& typeWord) const {
-    const auto* const* entry = typeIds.Find(typeWord);
-    return entry ? std::get<1>(**entry) : size_t{0};
+    const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
+    return info ? info->size : size_t{0};
   }
   bool ReportTextTooLarge();
 
@@ -179,9 +191,11 @@ class CShaderLabGenerator : public CShaderGenerator {
                                                       const SShaderLabVariableTable* variables) const;
   // False when FindVariable cannot give an entry of a matrix type: neither
   // the function's table nor the globals have a matrix of that name (the
-  // usual answer, found without hashing).
+  // usual answer, found without hashing). The table's filter holds the
+  // matrix globals' names too (see GenerateFunction): every table the
+  // writer passes is functionVariables.
   bool MayBeMatrixVariable(std::string_view text, const SShaderLabVariableTable* variables) const {
-    return variables && (variables->MayHoldMatrix(text) || blockGlobalMatrixNames.MayContain(text));
+    return variables && variables->MayHoldMatrix(text);
   }
   // The matrix tests of a piece of written text (a view into an output
   // string). Inline: they are asked about both operands of every operator,
@@ -285,10 +299,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   CShaderLabFixedNameTable<std::size_t> builtinUniformIndex;
   // Most names are no built-in uniform: this tells without hashing.
   CShaderLabNameFilter builtinUniformFilter;
-  // Type words to their entries (type id, byte size) in this generator's
-  // type table: what GetTypeId answers, looked up by hash instead of by
-  // comparisons.
-  CShaderLabFixedNameTable<const std::tuple<uint32, size_t>*> typeIds;
+  // Type words to their entries in this generator's type table: what
+  // GetTypeId answers, looked up by hash instead of by comparisons.
+  CShaderLabFixedNameTable<SShaderLabTypeInfo> typeIds;
   // The type words of the matrix types: most called names are none.
   CShaderLabNameFilter matrixTypeFilter;
   bool textTooLargeReported = false;
@@ -302,6 +315,8 @@ class CShaderLabGenerator : public CShaderGenerator {
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.
   CShaderLabNameMap<SShaderLabVariableTable::SEntry> blockGlobals;
+  // The type texts that the entries of blockGlobals view.
+  CShaderLabTypeTexts blockGlobalTypeTexts;
   // The names of the globals of blockGlobals of a matrix type (see
   // MayBeMatrixVariable).
   CShaderLabNameFilter blockGlobalMatrixNames;

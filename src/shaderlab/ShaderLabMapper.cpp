@@ -15,7 +15,7 @@ void CShaderLabMapper::InitializeIdentifierMap() { identifierMap.clear(); }
 
 void CShaderLabMapper::InitializeFunctionMap() {
   // Names that Cg spells otherwise.
-  static const char* const kRenamed[][2] = {
+  static constexpr std::string_view kRenamed[][2] = {
       {"zorTexture", "UNITY_SAMPLE_TEX2D"},
       {"zorTextureCube", "UNITY_SAMPLE_TEXCUBE"},
       {"zorTextureCubeLOD", "UNITY_SAMPLE_TEXCUBE_LOD"},
@@ -39,7 +39,7 @@ void CShaderLabMapper::InitializeFunctionMap() {
   };
   // Names that Cg spells alike: the zor functions of the built-in Cg text,
   // the scalar constructors and the GLSL functions Cg shares.
-  static const char* const kSameNames[] = {
+  static constexpr std::string_view kSameNames[] = {
       "zorCalcShadowCoord", "zorCalcShadowAttenuation", "zorCalcLightMapUV",
       "zorCalcInstanceWorldMatrix", "zorCalcInstanceUVScaleOffset", "zorCalcInstanceDiffuseColor",
       "zorCalcSkinMatrix", "zorGammatoLinear", "zorLineartoGamma", "defined", "void", "int",
@@ -52,23 +52,23 @@ void CShaderLabMapper::InitializeFunctionMap() {
   for (const auto& entry : kRenamed) {
     functionMap.Insert(entry[0], entry[1]);
   }
-  for (const char* name : kSameNames) {
+  for (const std::string_view name : kSameNames) {
     functionMap.Insert(name, name);
   }
 }
 
 void CShaderLabMapper::AddUserFunction(const std::string& name, const std::string& typeText) {
-  userFunctions.emplace(name, typeText);
+  userFunctions.TryEmplace(name, typeText);
 }
 
-void CShaderLabMapper::ClearUserFunctions() { userFunctions.clear(); }
+void CShaderLabMapper::ClearUserFunctions() { userFunctions.Clear(); }
 
 bool CShaderLabMapper::MapFunction(const std::string& name, std::string& result) const {
   if (const std::string_view* builtin = functionMap.Find(name)) {
     result.assign(builtin->data(), builtin->size());
     return true;
   }
-  if (userFunctions.count(name) != 0) {
+  if (userFunctions.Find(name) != nullptr) {
     result = name;
     return true;
   }
@@ -94,22 +94,20 @@ bool CShaderLabMapper::FindCallName(const std::string& name, std::size_t argumen
     result = argumentCount == 1 && name == "atan" ? std::string_view("atan") : *builtin;
     return true;
   }
-  const auto user = userFunctions.find(name);
-  if (user == userFunctions.end()) {
+  if (userFunctions.Find(name) == nullptr) {
     return false;
   }
-  result = user->first;
+  result = name;
   return true;
 }
 
 const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& name) const {
-  const auto it = userFunctions.find(name);
-  return it == userFunctions.end() ? nullptr : &it->second;
+  return userFunctions.Find(name);
 }
 
 std::string CShaderLabMapper::GetUserFunctionType(const std::string& name) const {
-  const auto it = userFunctions.find(name);
-  return it == userFunctions.end() ? std::string() : it->second;
+  const std::string* type = userFunctions.Find(name);
+  return type ? *type : std::string();
 }
 
 std::string CShaderLabMapper::MapIdentifier(std::string name) const {

@@ -12,6 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "shaderlab/ShaderLabNameHash.h"
+#include "shaderlab/ShaderLabVariableTable.h"
+
 namespace shaderengine {
 
 // Names of a fixed table and their values, as views of the table's own
@@ -73,13 +76,8 @@ class CShaderLabFixedNameTable {
     Value value{};
     bool used = false;
   };
-  // FNV-1a: the names are short.
   std::size_t Hash(std::string_view name) const {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash & (slots.size() - 1);
+    return HashShaderLabName(name) & (slots.size() - 1);
   }
   std::vector<SSlot> slots;
   std::size_t used = 0;
@@ -105,12 +103,14 @@ class CShaderLabMapper {
   // one argument is Cg's atan, only the two-argument form is atan2.
   bool MapCall(const std::string& name, std::size_t argumentCount, std::string& result) const;
   // MapCall without a copy: false, with result untouched, for an unknown
-  // name. The text stays valid until the registered names change.
+  // name. The text is a literal of the table, or for a registered name a
+  // view of name itself.
   bool FindCallName(const std::string& name, std::size_t argumentCount,
                     std::string_view& result) const;
   // The registered return type text, or "" (built-ins are not registered).
   std::string GetUserFunctionType(const std::string& name) const;
-  // GetUserFunctionType without a copy: null when the name is not registered.
+  // GetUserFunctionType without a copy: null when the name is not
+  // registered. Valid until the registered names change.
   const std::string* FindUserFunctionType(const std::string& name) const;
   // identifierMap is never filled: returns its argument.
   std::string MapIdentifier(std::string name) const;
@@ -125,7 +125,9 @@ class CShaderLabMapper {
   std::unordered_map<std::string, std::string> identifierMap;
   // The built-in names are views of the fixed table's literals.
   CShaderLabFixedNameTable<std::string_view> functionMap;
-  std::unordered_map<std::string, std::string> userFunctions;
+  // Registered names to their type texts. Cleared as a whole, never one
+  // by one: a name map, with no allocation per name.
+  CShaderLabNameMap<std::string> userFunctions;
 };
 
 }  // namespace shaderengine

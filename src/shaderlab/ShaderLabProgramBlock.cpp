@@ -91,6 +91,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   writtenLibraries.clear();
   declaredUniforms.clear();
   blockGlobals.Clear();
+  blockGlobalTypeTexts.Clear();
   blockGlobalMatrixNames.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
@@ -102,7 +103,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   for (const auto& variant : variants) {
-    if (!EmitLine(out, "#pragma shader_feature _ " + variant.first)) {
+    if (!EmitLineOf(out, {"#pragma shader_feature _ ", variant.first})) {
       return false;
     }
   }
@@ -223,7 +224,7 @@ bool CShaderLabGenerator::GeneratePassedThroughDefines(std::string& out,
   }
   std::sort(lines.begin(), lines.end());
   for (const auto& line : lines) {
-    if (!EmitLine(out, "#" + line.second + " " + line.first)) {
+    if (!EmitLineOf(out, {"#", line.second, " ", line.first})) {
       return false;
     }
   }
@@ -272,7 +273,7 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
       if (type.empty() || attribute.second->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLine(out, type + " " + attribute.second->name + " : " + semanticName + ";")) {
+      if (!EmitLineOf(out, {type, " ", attribute.second->name, " : ", semanticName, ";"})) {
         return false;
       }
     }
@@ -290,7 +291,7 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
     if (attribute.first == VS_BLENDINDEX) {
       type = "uint4";
     }
-    if (!EmitLine(out, "static " + type + " " + attribute.second->name + ";")) {
+    if (!EmitLineOf(out, {"static ", type, " ", attribute.second->name, ";"})) {
       return false;
     }
   }
@@ -336,7 +337,7 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
       if (type.empty() || value->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLine(out, type + " " + value->name + " : " + semanticName + ";")) {
+      if (!EmitLineOf(out, {type, " ", value->name, " : ", semanticName, ";"})) {
         return false;
       }
       if (semantic == VS_OUT_POSITION) {
@@ -375,7 +376,7 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
       if (type.empty() || value->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLine(out, type + " " + value->name + " : " + semanticName + ";")) {
+      if (!EmitLineOf(out, {type, " ", value->name, " : ", semanticName, ";"})) {
         return false;
       }
     }

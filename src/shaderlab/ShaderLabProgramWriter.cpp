@@ -105,8 +105,10 @@ void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
     return;
   }
   const uint32 type = GetTypeId(node->left->text);
-  const std::string cgType = type == TYPE_UNKNOWN ? node->left->text : GetCgTypeName(type);
-  if (blockGlobals.TryEmplace(name, cgType, isArray) && IsShaderLabMatrixCgType(cgType)) {
+  const std::string_view cgType =
+      type == TYPE_UNKNOWN ? std::string_view(node->left->text) : CgTypeName(type);
+  if (blockGlobals.TryEmplace(name, blockGlobalTypeTexts.Keep(cgType), isArray) &&
+      IsShaderLabMatrixCgType(cgType)) {
     blockGlobalMatrixNames.Add(name);
   }
 }
@@ -116,7 +118,7 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
   if (!structNode) {
     return false;
   }
-  if (!EmitLine(out, "struct " + structNode->text) || !EmitLine(out, "{")) {
+  if (!EmitLineOf(out, {"struct ", structNode->text}) || !EmitLine(out, "{")) {
     return false;
   }
   {
@@ -148,6 +150,9 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   // after the other); each starts empty.
   SShaderLabVariableTable& variables = functionVariables;
   variables.Reset();
+  // The matrix globals are seen by every function after them: one filter
+  // then tells for both that most names are no matrix.
+  variables.AddMatrixNames(blockGlobalMatrixNames);
   const bool isMain = std::string_view(function.name) == "main";
   if (isMain) {
     // The stage inputs reach the entry point through its ZorInput argument;

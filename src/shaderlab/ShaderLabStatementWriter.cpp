@@ -81,8 +81,9 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
 
 bool CShaderLabGenerator::GenerateTypeName(std::string& out, const SASTNode& node) {
   // A user struct name is written as it stands.
-  const uint32 type = GetTypeId(node.text);
-  return type == TYPE_UNKNOWN ? Emit(out, {node.text}) : Emit(out, {CgTypeName(type)});
+  const SShaderLabTypeInfo* info = typeIds.Find(node.text);
+  return info == nullptr || info->id == TYPE_UNKNOWN ? Emit(out, {node.text})
+                                                     : Emit(out, {info->cgName});
 }
 
 bool CShaderLabGenerator::GenerateLiteral(std::string& out, const SASTNode& node) {
@@ -332,7 +333,7 @@ uint32 CShaderLabGenerator::GetMatrixDimension(const std::string& text,
   if (!entry || std::get<1>(*entry)) {
     return 0;
   }
-  const std::string& cgType = std::get<0>(*entry);
+  const std::string_view cgType = std::get<0>(*entry);
   if (cgType == "float4x4") return 4;
   if (cgType == "float3x3") return 3;
   if (cgType == "float2x2") return 2;

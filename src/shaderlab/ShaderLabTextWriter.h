@@ -36,7 +36,8 @@ class CShaderLabTextWriter {
       total += piece.size();
     }
     // Checked before anything grows: out.size() never exceeds the limit.
-    if (overflowed || out.size() > maxTextSize || total > maxTextSize - out.size()) {
+    // The sum cannot wrap: it counts bytes that are all in memory.
+    if (overflowed || out.size() + total > maxTextSize) {
       overflowed = true;
       return false;
     }
@@ -57,6 +58,9 @@ class CShaderLabTextWriter {
   }
   // indent + text + "\n".
   bool Line(std::string& out, std::string_view text);
+  // indent + the pieces + "\n": the line of Line(out, pieces joined),
+  // without building the joined text first.
+  bool LineOf(std::string& out, std::initializer_list<std::string_view> pieces);
   bool HasOverflowed() const { return overflowed; }
 
   // For tests: a smaller limit.

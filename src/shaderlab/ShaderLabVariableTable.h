@@ -3,13 +3,17 @@
 // write shares with its parent.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "shaderlab/ShaderLabNameHash.h"
 
 namespace shaderengine {
 
@@ -35,6 +39,13 @@ class CShaderLabNameFilter {
     const unsigned first = FirstCharacter(name);
     return (lengths & LengthBit(name)) != 0 &&
            (firstCharacters[first / 64] & (std::uint64_t{1} << (first % 64))) != 0;
+  }
+  // Adds every name of other: this may then contain what either may.
+  void AddAll(const CShaderLabNameFilter& other) {
+    lengths |= other.lengths;
+    for (std::size_t i = 0; i < 5; ++i) {
+      firstCharacters[i] |= other.firstCharacters[i];
+    }
   }
   void Clear() { *this = CShaderLabNameFilter(); }
 
@@ -97,9 +108,12 @@ class CShaderLabNameMap {
       items.pop_back();
     }
   }
-  // Removes every entry; keeps the memory for the next use.
+  // Removes every entry; keeps the memory for the next use. Emptying every
+  // slot at once costs less than finding each entry's slot.
   void Clear() {
-    TruncateTo(0);
+    std::fill(slots.begin(), slots.end(), std::uint32_t{0});
+    items.clear();
+    names.clear();
     filter.Clear();
   }
 
@@ -116,14 +130,7 @@ class CShaderLabNameMap {
   };
   static constexpr std::size_t kNoIndex = ~std::size_t{0};
 
-  // FNV-1a: the names are short.
-  static std::uint32_t Hash(std::string_view name) {
-    std::uint32_t hash = 2166136261u;
-    for (const char c : name) {
-      hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    }
-    return hash;
-  }
+  static std::uint32_t Hash(std::string_view name) { return HashShaderLabName(name); }
   std::size_t Mask() const { return slots.size() - 1; }
   // The item index of name, or kNoIndex. A slot holds an item index + 1,
   // 0 when it is free.
@@ -174,14 +181,33 @@ class CShaderLabNameMap {
   CShaderLabNameFilter filter;
 };
 
+// Keeps the Cg type texts that entries view: the name of a built-in Cg
+// type is a view of a literal (no copy), any other (a struct's name) is
+// copied once into storage whose texts never move.
+class CShaderLabTypeTexts {
+ public:
+  CShaderLabTypeTexts() = default;
+  // Not copyable: a copy's views would still point at the original's texts.
+  CShaderLabTypeTexts(const CShaderLabTypeTexts&) = delete;
+  CShaderLabTypeTexts& operator=(const CShaderLabTypeTexts&) = delete;
+
+  // A view of the same text that lives until Clear.
+  std::string_view Keep(std::string_view cgType);
+  void Clear() { others.clear(); }
+
+ private:
+  std::deque<std::string> others;
+};
+
 // A stack of scopes. A new scope sees every variable of the enclosing one,
 // and a declaration never replaces a visible entry (the first entry of a
 // name stays, also when it was inherited). Kept as one map plus, per
 // scope, where its names start, so that opening a scope costs nothing and
 // closing one removes only what it added.
 struct SShaderLabVariableTable {
-  // cgType, isArray.
-  using SEntry = std::tuple<std::string, bool>;
+  // cgType, isArray. The type text is kept by the table (see
+  // CShaderLabTypeTexts) until Reset.
+  using SEntry = std::tuple<std::string_view, bool>;
 
   SShaderLabVariableTable() = default;
   virtual ~SShaderLabVariableTable() = default;
@@ -206,17 +232,24 @@ struct SShaderLabVariableTable {
   // writer asks this about both operands of every operator, and most
   // functions declare no matrix at all.
   bool MayHoldMatrix(std::string_view name) const { return matrixNames.MayContain(name); }
+  // Makes MayHoldMatrix also say maybe for the names of filter (the
+  // writer adds the matrix globals that the function sees, so that one
+  // test covers both), until Reset.
+  void AddMatrixNames(const CShaderLabNameFilter& filter) { matrixNames.AddAll(filter); }
   // Forgets every scope and entry, as a new table has none, but keeps the
   // memory for the next function.
   void Reset() {
     visible.Clear();
     matrixNames.Clear();
     scopeStarts.clear();
+    typeTexts.Clear();
   }
 
  private:
   CShaderLabNameMap<SEntry> visible;
-  // The names of the entries of a matrix type entered since the last Reset.
+  CShaderLabTypeTexts typeTexts;
+  // The names of the entries of a matrix type entered since the last Reset
+  // (and those of AddMatrixNames).
   CShaderLabNameFilter matrixNames;
   // Per open scope, the number of names entered before it opened.
   std::vector<std::size_t> scopeStarts;
