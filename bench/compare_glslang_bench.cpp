@@ -7,8 +7,9 @@
 //                 of the same shader (generated once, before timing).
 // The shaders: the minimal shader, every examples/*.lumo, and the lit
 // example with its pass repeated 10 and 100 times (Scaled10, Scaled100).
-// After the run a table gives, per shader, our time over glslang's and, for
-// the scaled shaders, the 100x time over the 10x time.
+// After the run a table gives, per shader, our time over glslang's (the
+// fastest repetition of each) and, for the scaled shaders, the 100x time
+// over the 10x time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,8 +97,18 @@ std::vector<SStage> GenerateStages(const std::string& source) {
   return stages;
 }
 
+// Keeps the fastest repetition: on a shared machine other jobs only ever
+// add time, so the minimum over repetitions is the closest to the
+// undisturbed figure (with one repetition it is simply that run's mean).
 void RecordTiming(benchmark::State& state, const std::string& name, double totalNanoseconds) {
-  if (state.iterations() > 0) Timings()[name] = totalNanoseconds / static_cast<double>(state.iterations());
+  if (state.iterations() == 0) return;
+  const double perIteration = totalNanoseconds / static_cast<double>(state.iterations());
+  const auto [entry, inserted] = Timings().emplace(name, perIteration);
+  if (!inserted && perIteration < entry->second) entry->second = perIteration;
+}
+
+double Minimum(const std::vector<double>& values) {
+  return values.empty() ? 0.0 : *std::min_element(values.begin(), values.end());
 }
 
 // Page faults of the process so far that needed no disk access: a call that
@@ -187,16 +198,19 @@ void RegisterAll() {
   for (const SBenchShader& shader : shaders) {
     benchmark::RegisterBenchmark(("Whole/" + shader.name).c_str(),
                                  [&shader](benchmark::State& state) { WholeCall(state, shader); })
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", Minimum);
     benchmark::RegisterBenchmark(("Glslang/" + shader.name).c_str(),
                                  [&shader](benchmark::State& state) { GlslangParse(state, shader); })
-        ->Unit(benchmark::kMicrosecond);
+        ->Unit(benchmark::kMicrosecond)
+        ->ComputeStatistics("min", Minimum);
   }
 }
 
 void PrintRatios() {
   const std::map<std::string, double>& timings = Timings();
-  std::printf("\n%-22s %14s %14s %10s\n", "shader", "whole (us)", "glslang (us)", "ratio");
+  std::printf("\n(fastest repetition of each)\n%-22s %14s %14s %10s\n", "shader", "whole (us)", "glslang (us)",
+              "ratio");
   for (const SBenchShader& shader : Shaders()) {
     const auto whole = timings.find("Whole/" + shader.name);
     const auto glslang = timings.find("Glslang/" + shader.name);

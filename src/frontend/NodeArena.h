@@ -20,6 +20,16 @@
 
 namespace shaderengine {
 
+// Whether destroying an arena object can have any effect. By default it
+// always can; a type whose objects often hold nothing (no memory of their
+// own, no pointer that owns) says when with an overload of its own, found by
+// argument lookup, and the arena then leaves those objects as they are: their
+// destructors would do nothing.
+template <typename T>
+bool ArenaObjectHoldsResources(const T&) {
+  return true;
+}
+
 class CNodeArena {
  public:
   CNodeArena() = default;
@@ -68,7 +78,10 @@ class CNodeArena {
   };
   template <typename T>
   static void Destroy(void* object) {
-    static_cast<T*>(object)->T::~T();
+    T* typed = static_cast<T*>(object);
+    if (ArenaObjectHoldsResources(*typed)) {
+      typed->T::~T();
+    }
   }
 
   void* AllocateInNewBlock(std::size_t bytes);

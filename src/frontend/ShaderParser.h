@@ -217,6 +217,7 @@ class CShaderParser {
 
   // Macro expansion on trees.
   bool CopyMacroTree(const NodePtr& source, NodePtr& copy);
+  NodePtr CopyIntoArena(const SASTNode& source);
   bool ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreprocessor>& directive, int32 argumentHeight);
   bool SubstituteMacroParameters(NodePtr& node, const std::map<std::string, NodePtr>& parameters);
 

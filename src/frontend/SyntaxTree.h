@@ -3,6 +3,7 @@
 // std::shared_ptr.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -107,6 +108,19 @@ struct SASTNode {
   std::shared_ptr<SASTPreprocessor> preprocessor;
   bool isParenthesized = false;
 };
+
+// False when destroying the node would do nothing: its text fits inside the
+// string and it has no child lists. It holds for the nodes of a parse, which
+// live in the parse's arena and whose links (a macro's copies included) own
+// nothing; the arena asks it of every node it releases, so it is inline and
+// looks at the links only in a build with assertions.
+inline bool ArenaObjectHoldsResources(const SASTNode& node) {
+  assert(node.left.use_count() == 0 && node.right.use_count() == 0 && node.condition.use_count() == 0 &&
+         node.init.use_count() == 0 && node.step.use_count() == 0 && node.elseNode.use_count() == 0 &&
+         node.preprocessor.use_count() == 0);
+  return node.text.capacity() > std::string().capacity() || node.children.capacity() != 0 ||
+         node.elseIfs.capacity() != 0;
+}
 
 // One directive line.
 struct SASTPreprocessor {
