@@ -169,8 +169,6 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 // on the last of them). Either way the current token is the no-token value,
 // so a source reads the same with and without a final line feed; the located
 // report still names the last token consumed.
-bool CShaderParser::IsAtEnd() const { return Current().type == TOKEN_NONE; }
-
 // The token at the cursor, or the no-token value at the end. The token list
 // does not change while it is parsed, so Current() looks the token up again
 // only when the cursor has moved; nobody but the parser moves it.
@@ -180,12 +178,6 @@ const SToken& CShaderParser::LookUpCurrent() const {
   currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &noToken : token;
   ClassifyCurrentOperator();
   return *currentToken;
-}
-
-void CShaderParser::Consume() {
-  if (!IsAtEnd()) {
-    tokens->Next();
-  }
 }
 
 // ---------------------------------------------------------------------------

@@ -82,7 +82,8 @@ class CShaderParser {
   bool ReportTreeTooTall();
 
   // End of the token list and the current token.
-  bool IsAtEnd() const;
+  // Inline with Current() and Consume(): asked at almost every token.
+  bool IsAtEnd() const { return Current().type == TOKEN_NONE; }
   // The token at the cursor; looked up again only when the cursor has moved.
   const SToken& Current() const {
     if (currentToken != nullptr && tokens->GetIndex() == currentIndex) {
@@ -91,7 +92,11 @@ class CShaderParser {
     return LookUpCurrent();
   }
   const SToken& LookUpCurrent() const;
-  void Consume();
+  void Consume() {
+    if (!IsAtEnd()) {
+      tokens->Next();
+    }
+  }
 
   // Token primitives. Accept and Peek are asked for a written text at almost
   // every step, so they are inline: the comparison with a text of one or

@@ -313,6 +313,12 @@ bool CShaderParser::ReadPostfix(NodePtr& out) {
   }
   int32 height = lastHeight;
   for (;;) {
+    // Most primaries have no suffix: a token that begins with none of the
+    // suffixes' first characters ends the loop at once.
+    const std::string_view next = Current().text;
+    if (next.empty() || (next[0] != '[' && next[0] != '.' && next[0] != '+' && next[0] != '-')) {
+      return Measured(height);
+    }
     if (Accept("[")) {
       if (!ReadIndexSuffix(out, height)) {
         return false;

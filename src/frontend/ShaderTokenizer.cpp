@@ -43,6 +43,21 @@ constexpr std::uint64_t KeywordLengths() {
 }
 constexpr std::uint64_t kKeywordLengths = KeywordLengths();
 
+// The first characters of the keywords, for the same quick test.
+struct SCharacterSet {
+  std::uint64_t bits[4] = {};
+  constexpr bool Has(unsigned char c) const { return (bits[c / 64] & (std::uint64_t{1} << (c % 64))) != 0; }
+};
+constexpr SCharacterSet KeywordFirstCharacters() {
+  SCharacterSet set;
+  for (const SWord& word : kKeywords) {
+    const unsigned char first = static_cast<unsigned char>(word.text[0]);
+    set.bits[first / 64] |= std::uint64_t{1} << (first % 64);
+  }
+  return set;
+}
+constexpr SCharacterSet kKeywordFirstCharacters = KeywordFirstCharacters();
+
 // The two-character operators "==", "!=", "&&", "||", "<=", ">=", "++",
 // "--", "+=", "-=", "*=" and "/=": no two of them share both characters'
 // positions in a way that lets more than one fit, so their order does not
@@ -152,6 +167,8 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       const size_t length = std::strlen(word);
       typeNames.push_back(STypeName{word, length});
       typeNameLengths |= LengthBit(length);
+      const unsigned char first = static_cast<unsigned char>(word[0]);
+      typeNameFirstCharacters[first / 64] |= std::uint64_t{1} << (first % 64);
     }
     // An insertion sort: stable, and it needs no memory of its own (the
     // list is a few words long).
@@ -294,14 +311,16 @@ bool CShaderTokenizer::ReadWord() {
       }
     }
   }
-  if ((runBit & kKeywordLengths) != 0) {
+  if ((runBit & kKeywordLengths) != 0 && kKeywordFirstCharacters.Has(static_cast<unsigned char>(*cursor))) {
     for (const SWord& word : kKeywords) {
       if (fits(word.text, word.length)) {
         return take(TOKEN_KEYWORD, word.length);
       }
     }
   }
-  if ((runBit & typeNameLengths) != 0) {
+  const unsigned char first = static_cast<unsigned char>(*cursor);
+  if ((runBit & typeNameLengths) != 0 &&
+      (typeNameFirstCharacters[first / 64] & (std::uint64_t{1} << (first % 64))) != 0) {
     const size_t bucket = run < kTypeNameBuckets ? run : kTypeNameBuckets - 1;
     const size_t last = run < kTypeNameBuckets - 1 ? typeNameStart[bucket + 1] : typeNames.size();
     for (size_t i = typeNameStart[bucket]; i < last; ++i) {

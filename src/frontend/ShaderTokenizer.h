@@ -64,6 +64,9 @@ class CShaderTokenizer {
   std::vector<STypeName> typeNames;
   std::uint32_t typeNameStart[kTypeNameBuckets + 1] = {};
   std::uint64_t typeNameLengths = 0;
+  // One bit per first character of the type names, so that most other words
+  // are not compared with any of them.
+  std::uint64_t typeNameFirstCharacters[4] = {};
 };
 
 }  // namespace shaderengine
