@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -235,6 +236,11 @@ class CShaderParser {
   std::shared_ptr<CNodeArena> arena;
   // The #define records of the block being read, by defined name.
   std::map<std::string, std::shared_ptr<SASTPreprocessor>, std::less<>> macros;
+  // One bit per length of the defined names (63 for every longer one): most
+  // names have a length no defined name has and need no lookup.
+  std::uint64_t macroNameLengths = 0;
+  static std::uint64_t NameLengthBit(std::size_t length) { return std::uint64_t{1} << (length < 63 ? length : 63); }
+  bool MayBeMacro(std::string_view name) const { return (macroNameLengths & NameLengthBit(name.size())) != 0; }
 
   // Statements, expressions and prefix operators open at this moment.
   int32 nestingDepth = 0;

@@ -423,7 +423,7 @@ bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
     out->text = std::string(name);
     return Measured(1);
   }
-  if (!macros.empty()) {
+  if (MayBeMacro(name)) {
     const auto macro = macros.find(name);
     if (macro != macros.end() && macro->second->args.size() == 2) {
       return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));

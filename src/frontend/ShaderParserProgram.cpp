@@ -46,6 +46,7 @@ bool CShaderParser::ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& 
     return ReportUnexpectedToken();
   }
   macros.clear();
+  macroNameLengths = 0;
   while (!AcceptCloseBrace()) {
     if (IsFunctionStart()) {
       std::shared_ptr<SFunction> function;
@@ -87,6 +88,7 @@ bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
   switch (directive->type) {
     case PREPROCESSOR_DEFINE:
       macros.emplace(args[0]->text, directive);
+      macroNameLengths |= NameLengthBit(args[0]->text.size());
       program.defines.insert(directive);
       break;
     case PREPROCESSOR_INCLUDE:

@@ -312,7 +312,7 @@ bool CShaderParser::ReadCallArguments(std::string name, NodePtr& out) {
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
-  if (macros.empty()) {
+  if (!MayBeMacro(out->text)) {
     return Measured(1 + tallest);
   }
   const auto macro = macros.find(out->text);
