@@ -215,6 +215,19 @@ bool CShaderTokenizer::AnalyzeTokens() {
       ReadWord();
       continue;
     }
+    // Blank runs and line feeds, the next most common, here rather than
+    // through SkipSpacesAndComments, which does the same first.
+    if (HasClass(*cursor, CLASS_BLANK)) {
+      do {
+        ++cursor;
+      } while (cursor < end && HasClass(*cursor, CLASS_BLANK));
+      continue;
+    }
+    if (*cursor == '\n') {
+      AddToken(TOKEN_NEWLINE, cursor, 1);
+      ++cursor;
+      continue;
+    }
     if (SkipSpacesAndComments() || ReadKeywordOrSymbol()) {
       continue;
     }
