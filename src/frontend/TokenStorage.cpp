@@ -8,12 +8,6 @@ namespace shaderengine {
 
 namespace {
 
-// The token count as the signed 32-bit number the cursor is compared with.
-std::int32_t CountOf(const std::vector<SToken>& tokens) {
-  constexpr size_t kMax = static_cast<size_t>(std::numeric_limits<std::int32_t>::max());
-  return static_cast<std::int32_t>(std::min(tokens.size(), kMax));
-}
-
 // Shader text holds about one token per four to eight bytes, line feeds
 // included; reserving for the higher density up front saves the list's
 // regrowth. The cap keeps
@@ -30,22 +24,28 @@ CTokenStorage::CTokenStorage(const std::string& sourceText)
 
 CTokenStorage::~CTokenStorage() = default;
 
-void CTokenStorage::AddToken(const SToken& token) { tokens.push_back(token); }
+void CTokenStorage::AddToken(const SToken& token) {
+  tokens.push_back(token);
+  CountAdded();
+}
 
-void CTokenStorage::AddToken(SToken&& token) { tokens.push_back(std::move(token)); }
+void CTokenStorage::AddToken(SToken&& token) {
+  tokens.push_back(std::move(token));
+  CountAdded();
+}
 
 
 void CTokenStorage::SetIndex(std::int32_t newIndex) { index = newIndex; }
 
 // A cursor outside the list (negative, or at or past the count) is the end:
 // nothing can be read there.
-bool CTokenStorage::IsEnd() const { return index < 0 || index >= CountOf(tokens); }
+bool CTokenStorage::IsEnd() const { return index < 0 || index >= Count(); }
 
 bool CTokenStorage::IsExhausted() const { return IsEnd(); }
 
 bool CTokenStorage::IsNewLineBefore() const {
   const std::int32_t before = index - 1;
-  if (index < 1 || before >= CountOf(tokens)) {
+  if (index < 1 || before >= Count()) {
     return false;
   }
   return tokens[static_cast<size_t>(before)].type == TOKEN_NEWLINE;
@@ -64,7 +64,7 @@ SToken CTokenStorage::GetNextToken() const {
 }
 
 const SToken* CTokenStorage::NextTokenPointer() const {
-  const std::int32_t count = CountOf(tokens);
+  const std::int32_t count = Count();
   if (index < 0 || index >= count - 1) {
     return nullptr;
   }
@@ -77,7 +77,7 @@ const SToken* CTokenStorage::NextTokenPointer() const {
 }
 
 SToken CTokenStorage::GetPrevToken() const {
-  const std::int32_t count = CountOf(tokens);
+  const std::int32_t count = Count();
   if (index < 1 || index > count) {
     return SToken();
   }
@@ -90,7 +90,7 @@ SToken CTokenStorage::GetPrevToken() const {
 }
 
 void CTokenStorage::SkipLeadingNewlines() {
-  const std::int32_t count = CountOf(tokens);
+  const std::int32_t count = Count();
   while (count > 0 && index >= 0 && index < count - 1 &&
          tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
     Next();

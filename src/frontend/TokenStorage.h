@@ -46,6 +46,7 @@ class CTokenStorage {
   // calls it for every token).
   void AddToken(ETokenType type, const char* start, std::size_t length) {
     tokens.push_back(SToken{type, std::string_view(start, length), start});
+    CountAdded();
   }
 
   // The cursor: the index of the current token. It runs from 0 to the token
@@ -113,16 +114,21 @@ class CTokenStorage {
   size_t GetTokenCount() const { return tokens.size(); }
 
  private:
-  // The token count as the signed 32-bit number the cursor is compared with.
-  std::int32_t Count() const {
-    constexpr size_t kMax = static_cast<size_t>(INT32_MAX);
-    return static_cast<std::int32_t>(tokens.size() < kMax ? tokens.size() : kMax);
+  // The token count as the signed 32-bit number the cursor is compared with,
+  // kept up to date by every AddToken: it is asked at every step of the
+  // cursor.
+  std::int32_t Count() const { return tokenCount; }
+  void CountAdded() {
+    if (tokenCount < INT32_MAX) {
+      ++tokenCount;
+    }
   }
 
   std::string source;
   const char* begin = nullptr;
   const char* end = nullptr;
   std::vector<SToken> tokens;
+  std::int32_t tokenCount = 0;
   std::int32_t index = 0;
 };
 
