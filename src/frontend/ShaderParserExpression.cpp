@@ -434,57 +434,19 @@ bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
   return Measured(1);
 }
 
-// A deep copy made in this parse's arena, as the node's own copy makes one
-// on the heap: every node below is copied, a directive record is new but
-// shares its argument nodes. The copy's links, like every link the parser
-// makes, own nothing. An explicit work list instead of recursion.
+// A deep copy made in this parse's arena, like the node's own copy on the
+// heap; its links, like every link the parser makes, own nothing.
 CShaderParser::NodePtr CShaderParser::CopyIntoArena(const SASTNode& source) {
-  struct SPending {
-    const SASTNode* source;
-    SASTNode* target;
-  };
-  std::vector<SPending> pending;
-  auto start = [this, &pending](const NodePtr& child) -> NodePtr {
-    if (!child) {
-      return nullptr;
-    }
-    SASTNode* copy = arena->Make<SASTNode>();
-    pending.push_back({child.get(), copy});
-    return UnownedPointer(copy);
-  };
   SASTNode* root = arena->Make<SASTNode>();
-  pending.push_back({&source, root});
-  while (!pending.empty()) {
-    const SPending current = pending.back();
-    pending.pop_back();
-    const SASTNode& from = *current.source;
-    SASTNode& to = *current.target;
-    to.type = from.type;
-    to.isLeft = from.isLeft;
-    to.text = from.text;
-    to.isParenthesized = from.isParenthesized;
-    to.left = start(from.left);
-    to.right = start(from.right);
-    to.condition = start(from.condition);
-    to.init = start(from.init);
-    to.step = start(from.step);
-    to.elseNode = start(from.elseNode);
-    to.children.reserve(from.children.size());
-    for (const NodePtr& child : from.children) {
-      to.children.push_back(start(child));
-    }
-    to.elseIfs.reserve(from.elseIfs.size());
-    for (const NodePtr& child : from.elseIfs) {
-      to.elseIfs.push_back(start(child));
-    }
-    if (from.preprocessor) {
-      SASTPreprocessor* directive = arena->Make<SASTPreprocessor>();
-      directive->type = from.preprocessor->type;
-      directive->name = from.preprocessor->name;
-      directive->args = from.preprocessor->args;
-      to.preprocessor = UnownedPointer(directive);
-    }
-  }
+  CopyTreeInto(
+      *root, source, [this] { return UnownedPointer(arena->Make<SASTNode>()); },
+      [this](const SASTPreprocessor& from) {
+        SASTPreprocessor* directive = arena->Make<SASTPreprocessor>();
+        directive->type = from.type;
+        directive->name = from.name;
+        directive->args = from.args;
+        return UnownedPointer(directive);
+      });
   return UnownedPointer(root);
 }
 

@@ -6,32 +6,6 @@ namespace shaderengine {
 
 namespace {
 
-// The fields a node carries besides its links.
-void CopyScalars(SASTNode& target, const SASTNode& source) {
-  target.type = source.type;
-  target.isLeft = source.isLeft;
-  target.text = source.text;
-  target.isParenthesized = source.isParenthesized;
-}
-
-// One node still to be filled: its source and the copy made for it.
-struct SPendingCopy {
-  const SASTNode* source;
-  SASTNode* target;
-};
-
-// Makes the copy of one child (null stays null) and queues it for filling.
-std::shared_ptr<SASTNode> StartCopy(const std::shared_ptr<SASTNode>& child,
-                                    std::vector<SPendingCopy>& pending) {
-  if (!child) {
-    return nullptr;
-  }
-  auto copy = std::make_shared<SASTNode>();
-  CopyScalars(*copy, *child);
-  pending.push_back({child.get(), copy.get()});
-  return copy;
-}
-
 // The release stack of the destructor is linked through elseNode, so that
 // releasing a tree needs neither recursion nor memory. A link that this
 // node alone owns is pushed with the chain of elseNode links below it; a
@@ -81,37 +55,12 @@ void PushLinks(SASTNode& node, std::shared_ptr<SASTNode>& stack) {
 
 }  // namespace
 
-// Deep copy with an explicit work list instead of recursion: a node is made
-// for every child as soon as its parent is copied, and its own children are
-// copied when its turn in the list comes.
+// Deep copy on the heap: a node is made for every child as soon as its
+// parent is copied; a directive record is new, its argument nodes shared.
 SASTNode::SASTNode(const SASTNode& other) {
-  CopyScalars(*this, other);
-  std::vector<SPendingCopy> pending;
-  pending.push_back({&other, this});
-  while (!pending.empty()) {
-    const SPendingCopy current = pending.back();
-    pending.pop_back();
-    const SASTNode& source = *current.source;
-    SASTNode& target = *current.target;
-    target.left = StartCopy(source.left, pending);
-    target.right = StartCopy(source.right, pending);
-    target.condition = StartCopy(source.condition, pending);
-    target.init = StartCopy(source.init, pending);
-    target.step = StartCopy(source.step, pending);
-    target.elseNode = StartCopy(source.elseNode, pending);
-    target.children.reserve(source.children.size());
-    for (const auto& child : source.children) {
-      target.children.push_back(StartCopy(child, pending));
-    }
-    target.elseIfs.reserve(source.elseIfs.size());
-    for (const auto& child : source.elseIfs) {
-      target.elseIfs.push_back(StartCopy(child, pending));
-    }
-    if (source.preprocessor) {
-      // A new directive record whose argument nodes stay shared.
-      target.preprocessor = std::make_shared<SASTPreprocessor>(*source.preprocessor);
-    }
-  }
+  CopyTreeInto(
+      *this, other, [] { return std::make_shared<SASTNode>(); },
+      [](const SASTPreprocessor& directive) { return std::make_shared<SASTPreprocessor>(directive); });
 }
 
 // Whether any link of the node owns what it points at. The links between the

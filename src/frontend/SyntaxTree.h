@@ -135,6 +135,56 @@ struct SASTPreprocessor {
   std::vector<std::shared_ptr<SASTNode>> args;
 };
 
+// Fills target with a deep copy of source, without recursion: every node
+// below is copied into the node that makeNode() gives (a pointer to a new,
+// empty node, kept as the link), and a directive record into the one that
+// copyDirective(record) gives (a new record sharing the argument nodes). The
+// node's copy constructor makes them on the heap, the parser in its arena.
+template <typename MakeNode, typename CopyDirective>
+void CopyTreeInto(SASTNode& target, const SASTNode& source, MakeNode makeNode, CopyDirective copyDirective) {
+  struct SPending {
+    const SASTNode* source;
+    SASTNode* target;
+  };
+  std::vector<SPending> pending{{&source, &target}};
+  // The copy of one link (null stays null), queued to be filled.
+  auto start = [&pending, &makeNode](const std::shared_ptr<SASTNode>& child) -> std::shared_ptr<SASTNode> {
+    if (!child) {
+      return nullptr;
+    }
+    std::shared_ptr<SASTNode> copy = makeNode();
+    pending.push_back({child.get(), copy.get()});
+    return copy;
+  };
+  while (!pending.empty()) {
+    const SPending current = pending.back();
+    pending.pop_back();
+    const SASTNode& from = *current.source;
+    SASTNode& to = *current.target;
+    to.type = from.type;
+    to.isLeft = from.isLeft;
+    to.text = from.text;
+    to.isParenthesized = from.isParenthesized;
+    to.left = start(from.left);
+    to.right = start(from.right);
+    to.condition = start(from.condition);
+    to.init = start(from.init);
+    to.step = start(from.step);
+    to.elseNode = start(from.elseNode);
+    to.children.reserve(from.children.size());
+    for (const auto& child : from.children) {
+      to.children.push_back(start(child));
+    }
+    to.elseIfs.reserve(from.elseIfs.size());
+    for (const auto& child : from.elseIfs) {
+      to.elseIfs.push_back(start(child));
+    }
+    if (from.preprocessor) {
+      to.preprocessor = copyDirective(*from.preprocessor);
+    }
+  }
+}
+
 // One function definition.
 struct SFunction {
   std::string returnType;
