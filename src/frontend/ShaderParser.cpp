@@ -164,11 +164,6 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 // ---------------------------------------------------------------------------
 // End of the token list and the current token
 
-// The end: the last token has been consumed (the storage's cursor then
-// stands past the list), or only line feeds are left (the cursor then parks
-// on the last of them). Either way the current token is the no-token value,
-// so a source reads the same with and without a final line feed; the located
-// report still names the last token consumed.
 // The token at the cursor, or the no-token value at the end. The token list
 // does not change while it is parsed, so Current() looks the token up again
 // only when the cursor has moved; nobody but the parser moves it.

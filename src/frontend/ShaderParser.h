@@ -83,7 +83,12 @@ class CShaderParser {
   bool ReportTreeTooTall();
 
   // End of the token list and the current token.
-  // Inline with Current() and Consume(): asked at almost every token.
+  // The end: the last token has been consumed (the storage's cursor then
+  // stands past the list), or only line feeds are left (the cursor then parks
+  // on the last of them). Either way the current token is the no-token value,
+  // so a source reads the same with and without a final line feed; the
+  // located report still names the last token consumed. Inline, as Current()
+  // and Consume() are: asked at almost every token.
   bool IsAtEnd() const { return Current().type == TOKEN_NONE; }
   // The token at the cursor; looked up again only when the cursor has moved.
   const SToken& Current() const {

@@ -1,6 +1,9 @@
 // The syntax tree that the parser builds from one LUMO source and that the
-// generators walk. Every record is made with make_shared and owned through
-// std::shared_ptr.
+// generators walk. Records are held through std::shared_ptr. The nodes and
+// directive records of a parse live in the parse's arena, and the links
+// between them own nothing; the descriptors' records share the arena (see
+// frontend/NodeArena.h). Nodes made elsewhere (tests, copies) are made with
+// make_shared and own their links.
 #pragma once
 
 #include <cassert>
