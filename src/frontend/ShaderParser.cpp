@@ -351,26 +351,9 @@ CShaderParser::NodePtr CShaderParser::MakeBinaryNode(int32 type, const NodePtr& 
   return node;
 }
 
-CShaderParser::NodePtr CShaderParser::MakeNumberNode(std::string_view text) {
-  NodePtr node = MakeNode(NODE_NUMBER);
-  node->text = std::string(text);
-  return node;
-}
-
-CShaderParser::NodePtr CShaderParser::MakeStringNode(std::string_view text) {
-  NodePtr node = MakeNode(NODE_STRING);
-  node->text = std::string(text);
-  return node;
-}
-
-CShaderParser::NodePtr CShaderParser::MakeTypeNode(std::string_view text) {
-  NodePtr node = MakeNode(NODE_TYPE);
-  node->text = std::string(text);
-  return node;
-}
-
-CShaderParser::NodePtr CShaderParser::MakeSemanticNameNode(std::string_view text) {
-  NodePtr node = MakeNode(NODE_SEMANTIC_NAME);
+// A leaf that carries a text: a number, string, type word, semantic or name.
+CShaderParser::NodePtr CShaderParser::MakeTextNode(int32 type, std::string_view text) {
+  NodePtr node = MakeNode(type);
   node->text = std::string(text);
   return node;
 }
@@ -384,7 +367,7 @@ bool CShaderParser::MakeVariableNode(std::string_view typeName, std::string_view
   }
   const int32 nameHeight = lastHeight;
   out = MakeNode(NODE_VAR_DECL);
-  out->left = MakeTypeNode(typeName);
+  out->left = MakeTextNode(NODE_TYPE, typeName);
   out->left->isLeft = true;
   out->right = nameNode;
   out->right->isLeft = false;

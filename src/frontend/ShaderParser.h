@@ -164,10 +164,7 @@ class CShaderParser {
   void ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const;
   NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
   NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
-  NodePtr MakeNumberNode(std::string_view text);
-  NodePtr MakeStringNode(std::string_view text);
-  NodePtr MakeTypeNode(std::string_view text);
-  NodePtr MakeSemanticNameNode(std::string_view text);
+  NodePtr MakeTextNode(int32 type, std::string_view text);
   bool MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out);
   bool MakeNameNode(std::string_view name, NodePtr& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);

@@ -402,14 +402,14 @@ bool CShaderParser::ReadLiteral(NodePtr& out) {
   if (IsStringLiteral()) {
     std::string text;
     ReadStringLiteral(text);
-    out = MakeStringNode(text);
+    out = MakeTextNode(NODE_STRING, text);
     return Measured(1);
   }
   SToken number;
   if (!ReadNumber(number)) {
     return ReportUnexpectedToken();
   }
-  out = MakeNumberNode(number.text);
+  out = MakeTextNode(NODE_NUMBER, number.text);
   return Measured(1);
 }
 
@@ -419,8 +419,7 @@ bool CShaderParser::ReadLiteral(NodePtr& out) {
 // identifier.
 bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
   if (name == "true" || name == "false") {
-    out = MakeNode(NODE_BOOL);
-    out->text = std::string(name);
+    out = MakeTextNode(NODE_BOOL, name);
     return Measured(1);
   }
   if (MayBeMacro(name)) {
@@ -429,8 +428,7 @@ bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
       return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));
     }
   }
-  out = MakeNode(NODE_IDENTIFIER);
-  out->text = std::string(name);
+  out = MakeTextNode(NODE_IDENTIFIER, name);
   return Measured(1);
 }
 

@@ -222,7 +222,7 @@ bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
     if (!ReadNumber(size)) {
       return ReportUnexpectedToken();
     }
-    declarator = MakeBinaryNode(NODE_ARR_DECL, declarator, MakeNumberNode(size.text));
+    declarator = MakeBinaryNode(NODE_ARR_DECL, declarator, MakeTextNode(NODE_NUMBER, size.text));
     ++height;
     if (!Expect("]")) {
       return ReportUnexpectedToken();
@@ -233,7 +233,7 @@ bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
     if (!ReadIdentifier(semantic)) {
       return ReportUnexpectedToken();
     }
-    declarator = MakeBinaryNode(NODE_SEMANTIC, declarator, MakeSemanticNameNode(semantic));
+    declarator = MakeBinaryNode(NODE_SEMANTIC, declarator, MakeTextNode(NODE_SEMANTIC_NAME, semantic));
     ++height;
   }
   if (!Measured(height)) {
