@@ -29,35 +29,6 @@ constexpr SWord kKeywords[] = {
     Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
 };
 
-// A bit for a word length; lengths from 63 on share the last bit.
-constexpr std::uint64_t LengthBit(size_t length) {
-  return std::uint64_t{1} << (length < 63 ? length : 63);
-}
-
-constexpr std::uint64_t KeywordLengths() {
-  std::uint64_t lengths = 0;
-  for (const SWord& word : kKeywords) {
-    lengths |= LengthBit(word.length);
-  }
-  return lengths;
-}
-constexpr std::uint64_t kKeywordLengths = KeywordLengths();
-
-// The first characters of the keywords, for the same quick test.
-struct SCharacterSet {
-  std::uint64_t bits[4] = {};
-  constexpr bool Has(unsigned char c) const { return (bits[c / 64] & (std::uint64_t{1} << (c % 64))) != 0; }
-};
-constexpr SCharacterSet KeywordFirstCharacters() {
-  SCharacterSet set;
-  for (const SWord& word : kKeywords) {
-    const unsigned char first = static_cast<unsigned char>(word.text[0]);
-    set.bits[first / 64] |= std::uint64_t{1} << (first % 64);
-  }
-  return set;
-}
-constexpr SCharacterSet kKeywordFirstCharacters = KeywordFirstCharacters();
-
 // The two-character operators "==", "!=", "&&", "||", "<=", ">=", "++",
 // "--", "+=", "-=", "*=" and "/=": no two of them share both characters'
 // positions in a way that lets more than one fit, so their order does not
@@ -84,56 +55,76 @@ bool IsTwoCharacterOperator(char first, char second) {
   }
 }
 
-// The one-character symbols: the characters of "+-*/();={},[].<>#:".
-bool IsOneCharacterSymbol(char c) {
-  switch (c) {
-    case '+': case '-': case '*': case '/': case '(': case ')': case ';': case '=': case '{':
-    case '}': case ',': case '[': case ']': case '.': case '<': case '>': case '#': case ':':
-      return true;
-    default:
-      return false;
-  }
-}
-
-// What each byte can be, looked up once instead of compared range by range.
-enum ECharacterClass : unsigned char {
-  CLASS_NAME_START = 1,  // a letter or '_'
-  CLASS_NAME = 2,        // a letter, a digit or '_'
-  CLASS_DIGIT = 4,
-  CLASS_BLANK = 8,  // '\t', '\r' or ' ': a character that gives no token
+// What each byte starts, looked up once instead of compared range by range.
+// The main loop dispatches on it; the order of the rules (words, blanks and
+// line feeds, comments, operators and symbols, strings, numbers) only
+// matters for '/', which starts both a comment and an operator, and is kept
+// in its reader.
+enum EStartClass : unsigned char {
+  START_NONE = 0,    // fits no rule
+  START_NAME,        // a letter or '_'
+  START_BLANK,       // '\t', '\r' or ' ': a character that gives no token
+  START_LINE_FEED,   // '\n'
+  START_SLASH,       // '/': a comment, "/=" or '/'
+  START_SYMBOL,      // another character of "+-*()};={,[].<>#:" or "!&|"
+  START_QUOTE,       // '"'
+  START_DIGIT,
 };
 
-struct SCharacterClasses {
-  unsigned char classes[256];
+// Whether a byte continues a name: a letter, a digit or '_'.
+struct SByteTables {
+  unsigned char start[256];
+  bool name[256];
+  bool digit[256];
+  bool blank[256];
+  bool oneCharacterSymbol[256];
 };
 
-constexpr SCharacterClasses MakeCharacterClasses() {
-  SCharacterClasses table{};
+constexpr SByteTables MakeByteTables() {
+  SByteTables tables{};
+  // The one-character symbols: the characters of "+-*/();={},[].<>#:".
+  const char symbols[] = "+-*/();={},[].<>#:";
+  // Characters that start only a two-character operator.
+  const char operatorOnly[] = "!&|";
   for (int c = 0; c < 256; ++c) {
-    unsigned char bits = 0;
     const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
     const bool digit = c >= '0' && c <= '9';
+    tables.name[c] = letter || digit;
+    tables.digit[c] = digit;
+    tables.blank[c] = c == '\t' || c == '\r' || c == ' ';
+    unsigned char start = START_NONE;
     if (letter) {
-      bits |= CLASS_NAME_START | CLASS_NAME;
+      start = START_NAME;
+    } else if (digit) {
+      start = START_DIGIT;
+    } else if (tables.blank[c]) {
+      start = START_BLANK;
+    } else if (c == '\n') {
+      start = START_LINE_FEED;
+    } else if (c == '/') {
+      start = START_SLASH;
+    } else if (c == '"') {
+      start = START_QUOTE;
     }
-    if (digit) {
-      bits |= CLASS_NAME | CLASS_DIGIT;
-    }
-    if (c == '\t' || c == '\r' || c == ' ') {
-      bits |= CLASS_BLANK;
-    }
-    table.classes[c] = bits;
+    tables.start[c] = start;
   }
-  return table;
+  for (const char* at = symbols; *at != '\0'; ++at) {
+    const auto c = static_cast<unsigned char>(*at);
+    tables.oneCharacterSymbol[c] = true;
+    if (tables.start[c] == START_NONE) {
+      tables.start[c] = START_SYMBOL;
+    }
+  }
+  for (const char* at = operatorOnly; *at != '\0'; ++at) {
+    tables.start[static_cast<unsigned char>(*at)] = START_SYMBOL;
+  }
+  return tables;
 }
-constexpr SCharacterClasses kCharacterClasses = MakeCharacterClasses();
+constexpr SByteTables kBytes = MakeByteTables();
 
-bool HasClass(char c, unsigned char bits) {
-  return (kCharacterClasses.classes[static_cast<unsigned char>(c)] & bits) != 0;
-}
-
-// A character that continues a name: a letter, a digit or '_'.
-bool IsNameCharacter(char c) { return HasClass(c, CLASS_NAME); }
+inline bool IsNameCharacter(char c) { return kBytes.name[static_cast<unsigned char>(c)]; }
+inline bool IsDigitCharacter(char c) { return kBytes.digit[static_cast<unsigned char>(c)]; }
+inline bool IsBlankCharacter(char c) { return kBytes.blank[static_cast<unsigned char>(c)]; }
 
 // length bytes at text equal those of word.
 bool SameText(const char* text, const char* word, size_t length) {
@@ -143,6 +134,14 @@ bool SameText(const char* text, const char* word, size_t length) {
     }
   }
   return true;
+}
+
+// The slot of a word in the table of listed words: its length and its first
+// and last characters, which tell the listed words apart well.
+inline size_t WordSlot(const char* text, size_t length, size_t mask) {
+  const auto first = static_cast<unsigned char>(text[0]);
+  const auto last = static_cast<unsigned char>(text[length - 1]);
+  return (first * 7u + last * 3u + length) & mask;
 }
 
 }  // namespace
@@ -155,43 +154,36 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       fileName(fileName),
       cursor(nullptr),
       storage(std::make_shared<CTokenStorage>(sourceText)) {
+  // The keywords first and then the type table's keys, taken from the
+  // written list so that tokenizing builds no table: a word listed twice
+  // keeps its first entry, as a walk over the lists in this order would.
+  for (const SWord& word : kKeywords) {
+    AddListedWord(word.text, word.length, TOKEN_KEYWORD);
+  }
   if (param) {
-    // The type table's keys, taken from the written list, so that
-    // tokenizing builds no table. Sorted by length (list order kept within a
-    // length), so that a word is compared only with the names of its own
-    // length.
     const size_t count = CCommonCompileParam::GetTypeWordCount();
-    typeNames.reserve(count);
     for (size_t i = 0; i < count; ++i) {
       const char* word = CCommonCompileParam::GetTypeWord(i);
-      const size_t length = std::strlen(word);
-      typeNames.push_back(STypeName{word, length});
-      typeNameLengths |= LengthBit(length);
-      const unsigned char first = static_cast<unsigned char>(word[0]);
-      typeNameFirstCharacters[first / 64] |= std::uint64_t{1} << (first % 64);
-    }
-    // An insertion sort: stable, and it needs no memory of its own (the
-    // list is a few words long).
-    for (size_t i = 1; i < typeNames.size(); ++i) {
-      const STypeName name = typeNames[i];
-      size_t j = i;
-      for (; j > 0 && typeNames[j - 1].length > name.length; --j) {
-        typeNames[j] = typeNames[j - 1];
-      }
-      typeNames[j] = name;
+      AddListedWord(word, std::strlen(word), TOKEN_TYPE_NAME);
     }
   }
-  size_t next = 0;
-  for (size_t length = 0; length < kTypeNameBuckets; ++length) {
-    while (next < typeNames.size() && typeNames[next].length < length) {
-      ++next;
-    }
-    typeNameStart[length] = static_cast<std::uint32_t>(next);
-  }
-  typeNameStart[kTypeNameBuckets] = static_cast<std::uint32_t>(typeNames.size());
 }
 
 CShaderTokenizer::~CShaderTokenizer() = default;
+
+// Open addressing: the word goes into the first free slot from its own on,
+// so a lookup meets the entries of one text in the order they were added.
+void CShaderTokenizer::AddListedWord(const char* text, size_t length, ETokenType type) {
+  if (length == 0 || listedWordCount + 1 >= kWordSlots) {
+    return;
+  }
+  listedWords[listedWordCount++] = SListedWord{text, length, type};
+  size_t slot = WordSlot(text, length, kWordSlots - 1);
+  while (wordSlots[slot] != 0) {
+    slot = (slot + 1) & (kWordSlots - 1);
+  }
+  wordSlots[slot] = static_cast<unsigned char>(listedWordCount);
+}
 
 bool CShaderTokenizer::Tokenize() {
   cursor = storage->GetBegin();
@@ -205,45 +197,50 @@ bool CShaderTokenizer::Tokenize() {
 
 // AnalyzeTokens: { ReadWord | SkipSpacesAndComments | ReadKeywordOrSymbol
 //                  | ReadString | ReadNumber }
+// The storage's text ends with a NUL byte, which continues no run (name,
+// blank, digit), so the runs are measured without a test for the end.
 bool CShaderTokenizer::AnalyzeTokens() {
   // The storage and its text stay put while it is filled.
   const char* const end = storage->GetEnd();
-  while (cursor != nullptr && cursor < end) {
-    // A word is the most common token and nothing else starts with a letter
-    // or '_': it is read at once, as a listed word or else an identifier.
-    if (HasClass(*cursor, CLASS_NAME_START)) {
-      ReadWord();
-      continue;
-    }
-    // Blank runs and line feeds, the next most common, here rather than
-    // through SkipSpacesAndComments, which does the same first.
-    if (HasClass(*cursor, CLASS_BLANK)) {
-      do {
+  while (cursor < end) {
+    switch (kBytes.start[static_cast<unsigned char>(*cursor)]) {
+      case START_NAME:
+        ReadWord();
+        continue;
+      case START_BLANK:
+        do {
+          ++cursor;
+        } while (IsBlankCharacter(*cursor));
+        continue;
+      case START_LINE_FEED:
+        AddToken(TOKEN_NEWLINE, cursor, 1);
         ++cursor;
-      } while (cursor < end && HasClass(*cursor, CLASS_BLANK));
-      continue;
-    }
-    if (*cursor == '\n') {
-      AddToken(TOKEN_NEWLINE, cursor, 1);
-      ++cursor;
-      continue;
-    }
-    if (SkipSpacesAndComments() || ReadKeywordOrSymbol()) {
-      continue;
-    }
-    if (*cursor == '"') {
-      // ReadString fails only when the closing quote is missing; the cursor
-      // then still stands on the opening quote, which the message shows.
-      if (!ReadString()) {
-        return ReportError("Unterminated string literal.\n");
-      }
-      continue;
-    }
-    if (IsDigit(cursor)) {
-      if (!ReadNumber()) {
-        return ReportError("Analyze Number Error.\n");
-      }
-      continue;
+        continue;
+      case START_SLASH:
+        if (SkipSpacesAndComments() || ReadKeywordOrSymbol()) {
+          continue;
+        }
+        break;
+      case START_SYMBOL:
+        if (ReadKeywordOrSymbol()) {
+          continue;
+        }
+        break;
+      case START_QUOTE:
+        // ReadString fails only when the closing quote is missing; the
+        // cursor then still stands on the opening quote, which the message
+        // shows.
+        if (!ReadString()) {
+          return ReportError("Unterminated string literal.\n");
+        }
+        continue;
+      case START_DIGIT:
+        if (!ReadNumber()) {
+          return ReportError("Analyze Number Error.\n");
+        }
+        continue;
+      default:
+        break;
     }
     return ReportError("Unknown token found.\n");
   }
@@ -251,14 +248,14 @@ bool CShaderTokenizer::AnalyzeTokens() {
   return true;
 }
 
+// Blanks, a line feed, or a comment at the cursor, stepped over.
 bool CShaderTokenizer::SkipSpacesAndComments() {
   const char c = *cursor;
-  if (HasClass(c, CLASS_BLANK)) {
+  if (IsBlankCharacter(c)) {
     // A run of blanks at once; each gives no token.
-    const char* end = storage->GetEnd();
     do {
       ++cursor;
-    } while (cursor < end && HasClass(*cursor, CLASS_BLANK));
+    } while (IsBlankCharacter(*cursor));
     return true;
   }
   if (c == '\n') {
@@ -281,11 +278,17 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
     // The search for "*/" starts at the opening '/', so the opening '*' can
     // close the comment ("/*/" is a whole comment). A comment that reaches
     // the end of the source ends there.
-    for (const char* at = cursor; at + 1 < end; ++at) {
-      if (at[0] == '*' && at[1] == '/') {
+    for (const char* at = cursor; at + 1 < end;) {
+      const void* star = std::memchr(at, '*', static_cast<size_t>(end - 1 - at));
+      if (star == nullptr) {
+        break;
+      }
+      at = static_cast<const char*>(star);
+      if (at[1] == '/') {
         cursor = at + 2;
         return true;
       }
+      ++at;
     }
     cursor = end;
     return true;
@@ -297,73 +300,59 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
 //
 // Every listed word is made of letters and digits only, so a word that fits
 // and ends at a boundary is exactly the run of name characters at the
-// cursor: the run is measured once and compared with the words of its
-// length, which gives the same first match as trying each word in turn. A
-// run that is no listed word is an identifier:
+// cursor: the run is measured once and looked up among the listed words of
+// its length, which gives the same first match as trying each word in
+// turn. A run that is no listed word is an identifier:
 // identifier-start { identifier-start | digit }.
 bool CShaderTokenizer::ReadWord() {
-  auto take = [this](ETokenType type, size_t length) {
-    AddToken(type, cursor, length);
-    cursor += length;
-    return true;
-  };
-  const char* end = storage->GetEnd();
   const char* runEnd = cursor + 1;
-  while (runEnd < end && IsNameCharacter(*runEnd)) {
+  while (IsNameCharacter(*runEnd)) {
     ++runEnd;
   }
   const size_t run = static_cast<size_t>(runEnd - cursor);
-  auto fits = [this, run](const char* word, size_t length) {
-    return length == run && SameText(cursor, word, length);
-  };
-  const std::uint64_t runBit = LengthBit(run);
+  ETokenType type = TOKEN_IDENTIFIER;
+  bool directive = false;
   if (cursor > storage->GetBegin() && cursor[-1] == '#') {
     for (const SWord& word : kDirectiveWords) {
-      if (fits(word.text, word.length)) {
-        return take(TOKEN_DIRECTIVE, word.length);
+      if (word.length == run && SameText(cursor, word.text, run)) {
+        type = TOKEN_DIRECTIVE;
+        directive = true;
+        break;
       }
     }
   }
-  if ((runBit & kKeywordLengths) != 0 && kKeywordFirstCharacters.Has(static_cast<unsigned char>(*cursor))) {
-    for (const SWord& word : kKeywords) {
-      if (fits(word.text, word.length)) {
-        return take(TOKEN_KEYWORD, word.length);
+  if (!directive) {
+    for (size_t slot = WordSlot(cursor, run, kWordSlots - 1); wordSlots[slot] != 0;
+         slot = (slot + 1) & (kWordSlots - 1)) {
+      const SListedWord& word = listedWords[wordSlots[slot] - 1u];
+      if (word.length == run && SameText(cursor, word.text, run)) {
+        type = word.type;
+        break;
       }
     }
   }
-  const unsigned char first = static_cast<unsigned char>(*cursor);
-  if ((runBit & typeNameLengths) != 0 &&
-      (typeNameFirstCharacters[first / 64] & (std::uint64_t{1} << (first % 64))) != 0) {
-    const size_t bucket = run < kTypeNameBuckets ? run : kTypeNameBuckets - 1;
-    const size_t last = run < kTypeNameBuckets - 1 ? typeNameStart[bucket + 1] : typeNames.size();
-    for (size_t i = typeNameStart[bucket]; i < last; ++i) {
-      const STypeName& name = typeNames[i];
-      if (fits(name.text, name.length)) {
-        return take(TOKEN_TYPE_NAME, name.length);
-      }
-    }
-  }
-  return take(TOKEN_IDENTIFIER, run);
+  AddToken(type, cursor, run);
+  cursor = runEnd;
+  return true;
 }
 
 // ReadKeywordOrSymbol: ReadWord | two-character operator | one-character symbol
 bool CShaderTokenizer::ReadKeywordOrSymbol() {
-  // Adds the token at the cursor and steps over it.
-  auto take = [this](ETokenType type, size_t length) {
-    AddToken(type, cursor, length);
-    cursor += length;
-    return true;
-  };
   if (IsIdentifierStart(cursor)) {
     return ReadWord();
   }
-  if (storage->GetEnd() - cursor >= 2 && IsTwoCharacterOperator(cursor[0], cursor[1])) {
-    return take(TOKEN_KEYWORD, 2);
+  // The text ends with a NUL byte, which is no operator's second character.
+  size_t length = 0;
+  if (IsTwoCharacterOperator(cursor[0], cursor[1]) && cursor + 1 < storage->GetEnd()) {
+    length = 2;
+  } else if (kBytes.oneCharacterSymbol[static_cast<unsigned char>(*cursor)]) {
+    length = 1;
+  } else {
+    return false;
   }
-  if (IsOneCharacterSymbol(*cursor)) {
-    return take(TOKEN_KEYWORD, 1);
-  }
-  return false;
+  AddToken(TOKEN_KEYWORD, cursor, length);
+  cursor += length;
+  return true;
 }
 
 // ReadString: '"' { any character but '"' } '"'  (no escapes)
@@ -390,14 +379,17 @@ bool CShaderTokenizer::ReadNumber() {
   }
   const char* start = cursor;
   bool sawPoint = false;
-  while (!IsEnd() && (IsDigit(cursor) || *cursor == '.')) {
-    if (*cursor == '.') {
-      if (sawPoint) {
-        return false;  // the cursor stays on the second point
-      }
-      sawPoint = true;
+  for (;; ++cursor) {
+    if (IsDigitCharacter(*cursor)) {
+      continue;
     }
-    ++cursor;
+    if (*cursor != '.' || cursor >= storage->GetEnd()) {
+      break;
+    }
+    if (sawPoint) {
+      return false;  // the cursor stays on the second point
+    }
+    sawPoint = true;
   }
   AddToken(TOKEN_NUMBER, start, static_cast<size_t>(cursor - start));
   return true;
@@ -439,12 +431,9 @@ bool CShaderTokenizer::IsIdentifierStart(const char* at) const {
   if (at >= storage->GetEnd()) {
     return false;
   }
-  return HasClass(*at, CLASS_NAME_START);
+  return kBytes.start[static_cast<unsigned char>(*at)] == START_NAME;
 }
 
-bool CShaderTokenizer::IsDigit(const char* at) const {
-  return at < storage->GetEnd() && *at >= '0' && *at <= '9';
-}
-
+bool CShaderTokenizer::IsDigit(const char* at) const { return at < storage->GetEnd() && IsDigitCharacter(*at); }
 
 }  // namespace shaderengine

@@ -52,21 +52,19 @@ class CShaderTokenizer {
   std::string fileName;
   const char* cursor = nullptr;
   std::shared_ptr<CTokenStorage> storage;
-  // The type names of the tables (views of the table's keys), ordered by
-  // length; typeNameStart[n] is the first of length n (the last bucket holds
-  // every longer name too). A bit for each of their lengths, so that a word
-  // of another length is not compared with any of them.
-  struct STypeName {
+  // The listed words (keywords, then the type table's keys) in an open
+  // addressing table: a slot holds one more than the word's index, 0 when
+  // free; at least one slot stays free, so that every lookup ends.
+  struct SListedWord {
     const char* text;
     size_t length;
+    ETokenType type;
   };
-  static constexpr size_t kTypeNameBuckets = 64;
-  std::vector<STypeName> typeNames;
-  std::uint32_t typeNameStart[kTypeNameBuckets + 1] = {};
-  std::uint64_t typeNameLengths = 0;
-  // One bit per first character of the type names, so that most other words
-  // are not compared with any of them.
-  std::uint64_t typeNameFirstCharacters[4] = {};
+  static constexpr size_t kWordSlots = 64;
+  void AddListedWord(const char* text, size_t length, ETokenType type);
+  SListedWord listedWords[kWordSlots - 1] = {};
+  size_t listedWordCount = 0;
+  unsigned char wordSlots[kWordSlots] = {};
 };
 
 }  // namespace shaderengine

@@ -37,6 +37,8 @@ class CTokenStorage {
   CTokenStorage(const CTokenStorage&) = delete;
   CTokenStorage& operator=(const CTokenStorage&) = delete;
 
+  // The storage's copy of the source; the byte at GetEnd() is a NUL that
+  // belongs to no token, so a reader may look one byte past the text.
   const char* GetBegin() const { return begin; }
   const char* GetEnd() const { return end; }
   void AddToken(const SToken& token);
