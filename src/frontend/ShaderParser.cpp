@@ -43,6 +43,7 @@ CShaderParser::~CShaderParser() = default;
 // its nodes alive once the parser is gone.
 bool CShaderParser::Parse(EFileType* fileType, const std::shared_ptr<SAstLUMODescriptor>& lumo,
                           const std::shared_ptr<SAstLUMOLibDescriptor>& lumoLib) {
+  FollowCursor();
   const bool read = ReadFile(fileType, lumo, lumoLib);
   ShareArenaWithRecords(lumo.get(), lumoLib.get());
   return read;
@@ -162,20 +163,6 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 }
 
 // ---------------------------------------------------------------------------
-// End of the token list and the current token
-
-// The token at the cursor, or the no-token value at the end. The token list
-// does not change while it is parsed, so Current() looks the token up again
-// only when the cursor has moved; nobody but the parser moves it.
-const SToken& CShaderParser::LookUpCurrent() const {
-  currentIndex = tokens->GetIndex();
-  const SToken* token = tokens->TokenAt(currentIndex);
-  currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &noToken : token;
-  ClassifyCurrentOperator();
-  return *currentToken;
-}
-
-// ---------------------------------------------------------------------------
 // Token primitives
 
 bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
@@ -188,7 +175,7 @@ bool CShaderParser::Expect(const char* text) {
   if (!HasText(token, text)) {
     return AddError(UnexpectedTokenMessage(token));
   }
-  tokens->Next();
+  Step();
   return true;
 }
 
@@ -201,7 +188,7 @@ bool CShaderParser::ReadNumber(SToken& token) {
     return AddError(UnexpectedTokenMessage(current));
   }
   token = current;
-  tokens->Next();
+  Step();
   return true;
 }
 
@@ -305,6 +292,7 @@ bool CShaderParser::IsFunctionStart() {
   const int32 start = tokens->GetIndex();
   const bool isFunction = !TryReadTypeName().empty() && !TryReadName().empty() && Accept("(");
   tokens->SetIndex(start);
+  FollowCursor();
   return isFunction;
 }
 

@@ -70,7 +70,6 @@ class CShaderParser {
 
   // Limits.
   bool CheckNodeBudget();
-  void ClassifyCurrentOperator() const;
   // Every reader that hands out a tree states its height here; a tree that
   // would be too tall for the recursive passes over it fails.
   bool Measured(int32 height) {
@@ -90,17 +89,23 @@ class CShaderParser {
   // located report still names the last token consumed. Inline, as Current()
   // and Consume() are: asked at almost every token.
   bool IsAtEnd() const { return Current().type == TOKEN_NONE; }
-  // The token at the cursor; looked up again only when the cursor has moved.
-  const SToken& Current() const {
-    if (currentToken != nullptr && tokens->GetIndex() == currentIndex) {
-      return *currentToken;
-    }
-    return LookUpCurrent();
+  // The token at the cursor, or the no-token value at the end: worked out
+  // by FollowCursor() whenever the parser has moved the cursor, since
+  // nobody else moves it and the list does not change while it is parsed.
+  const SToken& Current() const { return *currentToken; }
+  void FollowCursor() {
+    const SToken* token = tokens->TokenAt(tokens->GetIndex());
+    currentToken = token == nullptr || token->type == TOKEN_NEWLINE ? &noToken : token;
   }
-  const SToken& LookUpCurrent() const;
+  // One token on: the storage's step (over line feeds), then the token
+  // found there.
+  void Step() {
+    tokens->Next();
+    FollowCursor();
+  }
   void Consume() {
     if (!IsAtEnd()) {
-      tokens->Next();
+      Step();
     }
   }
 
@@ -112,7 +117,7 @@ class CShaderParser {
     if (token.type == TOKEN_NONE || !HasText(token, text)) {
       return false;
     }
-    tokens->Next();
+    Step();
     return true;
   }
   bool AcceptCloseBrace();
@@ -250,15 +255,10 @@ class CShaderParser {
   std::size_t nodeCount = 0;
   // The height of the tree that the last successful reader handed out.
   int32 lastHeight = 0;
-  // The token at the cursor as Current() last read it (the no-token value
-  // at the end), and what it is as an operator, worked out once per token.
-  mutable int32 currentIndex = -1;
-  // The no-token value Current() gives at the end.
+  // The no-token value Current() gives at the end, and the token at the
+  // cursor (see FollowCursor).
   const SToken noToken;
-  mutable const SToken* currentToken = nullptr;
-  mutable int32 currentBinaryLevel = 0;
-  mutable int32 currentBinaryType = NODE_NONE;
-  mutable int32 currentPrefixType = NODE_NONE;
+  const SToken* currentToken = &noToken;
 };
 
 }  // namespace shaderengine

@@ -43,49 +43,35 @@ constexpr SBinaryOperator kBinaryOperators[] = {
     {LEVEL_MULTIPLICATIVE, "/", NODE_DIV},
 };
 
-// Where the second character of a listed text stands, for the index below:
-// none (a one-character text), "=", or the first character again ("&&").
-constexpr int kNoSlot = -1;
-constexpr int SecondCharacterSlot(char first, char second) {
-  return second == '\0' ? 0 : second == '=' ? 1 : second == first ? 2 : kNoSlot;
-}
-
-// For every first character and slot, one more than the index of the
-// listed operator of that text (0 for none); each pair names at most one.
-struct SOperatorIndex {
-  unsigned char entries[256][3] = {};
+// What each operator word is to the expression readers: its binary level
+// and node type (from the list above) and its prefix node type.
+struct SOperatorRole {
+  int32 binaryLevel = 0;
+  int32 binaryType = NODE_NONE;
+  int32 prefixType = NODE_NONE;
 };
-constexpr SOperatorIndex MakeOperatorIndex() {
-  SOperatorIndex index;
-  for (std::size_t i = 0; i < sizeof kBinaryOperators / sizeof kBinaryOperators[0]; ++i) {
-    const char* text = kBinaryOperators[i].text;
-    index.entries[static_cast<unsigned char>(text[0])][SecondCharacterSlot(text[0], text[1])] =
-        static_cast<unsigned char>(i + 1);
+struct SOperatorRoles {
+  SOperatorRole roles[OPERATOR_COUNT];
+};
+constexpr SOperatorRoles MakeOperatorRoles() {
+  SOperatorRoles table{};
+  // The first entry of a text wins, as a walk over the list would find it.
+  for (std::size_t i = sizeof kBinaryOperators / sizeof kBinaryOperators[0]; i-- > 0;) {
+    SOperatorRole& role = table.roles[OperatorCodeOf(kBinaryOperators[i].text)];
+    role.binaryLevel = kBinaryOperators[i].level;
+    role.binaryType = kBinaryOperators[i].type;
   }
-  return index;
+  table.roles[OPERATOR_PLUS].prefixType = NODE_ADD;
+  table.roles[OPERATOR_MINUS].prefixType = NODE_SUB;
+  table.roles[OPERATOR_INCREMENT].prefixType = NODE_PRE_INC;
+  table.roles[OPERATOR_DECREMENT].prefixType = NODE_PRE_DEC;
+  // A text that is no operator word has no role.
+  table.roles[OPERATOR_NONE] = SOperatorRole{};
+  return table;
 }
-constexpr SOperatorIndex kOperatorIndex = MakeOperatorIndex();
+constexpr SOperatorRoles kOperatorRoles = MakeOperatorRoles();
 
-// The listed binary operator whose text is first then second ('\0' for a
-// one-character text), or null: the same entry a walk over the list finds.
-const SBinaryOperator* FindBinaryOperator(char first, char second) {
-  const int slot = SecondCharacterSlot(first, second);
-  if (slot == kNoSlot) {
-    return nullptr;
-  }
-  const unsigned char entry = kOperatorIndex.entries[static_cast<unsigned char>(first)][slot];
-  return entry == 0 ? nullptr : &kBinaryOperators[entry - 1];
-}
-
-// The first characters of the binary and prefix operators.
-bool IsOperatorCharacter(char c) {
-  switch (c) {
-    case '=': case '+': case '-': case '*': case '/': case '&': case '|': case '!': case '<': case '>':
-      return true;
-    default:
-      return false;
-  }
-}
+const SOperatorRole& RoleOf(const SToken& token) { return kOperatorRoles.roles[token.operatorCode]; }
 
 // The kinds whose text the writers compose from operands and an operator;
 // a macro that inserts one of them marks it parenthesised so that the
@@ -155,55 +141,21 @@ int32 TreeHeight(const SASTNode& root) {
 
 }  // namespace
 
-// What the current token is as a binary and as a prefix operator, worked
-// out once when the cursor reaches it, so that each precedence level asks
-// with one comparison.
-void CShaderParser::ClassifyCurrentOperator() const {
-  currentBinaryLevel = 0;
-  currentBinaryType = NODE_NONE;
-  currentPrefixType = NODE_NONE;
-  const std::string_view text = currentToken->text;
-  if (text.empty() || text.size() > 2 || !IsOperatorCharacter(text[0])) {
-    return;
-  }
-  // Every listed text is one or two characters long: the text equals an
-  // entry when both characters do (the second of a one-character text being
-  // its terminating NUL). A second character that is itself a NUL byte (a
-  // string literal can hold one) equals no entry.
-  const char second = text.size() == 2 ? text[1] : '\0';
-  if (text.size() == 1 || second != '\0') {
-    if (const SBinaryOperator* entry = FindBinaryOperator(text[0], second)) {
-      currentBinaryLevel = entry->level;
-      currentBinaryType = entry->type;
-    }
-  }
-  if (text[0] == '+' || text[0] == '-') {
-    const bool plus = text[0] == '+';
-    if (text.size() == 1) {
-      currentPrefixType = plus ? NODE_ADD : NODE_SUB;
-    } else if (text[1] == text[0]) {
-      currentPrefixType = plus ? NODE_PRE_INC : NODE_PRE_DEC;
-    }
-  }
-}
-
 // The node type of the level's operator at the cursor, consumed; NODE_NONE
 // when the token is none of them.
 int32 CShaderParser::AcceptBinaryOperator(int32 level) {
-  Current();
-  if (currentBinaryLevel != level) {
+  const SOperatorRole& role = RoleOf(Current());
+  if (role.binaryLevel != level) {
     return NODE_NONE;
   }
-  const int32 type = currentBinaryType;
   Consume();
-  return type;
+  return role.binaryType;
 }
 
 // The same for a prefix operator; "+" gives NODE_ADD, which stands for no
 // node at all.
 int32 CShaderParser::AcceptPrefixOperator() {
-  Current();
-  const int32 type = currentPrefixType;
+  const int32 type = RoleOf(Current()).prefixType;
   if (type != NODE_NONE) {
     Consume();
   }
@@ -262,12 +214,12 @@ bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
     return false;
   }
   for (;;) {
-    Current();
-    const int32 level = currentBinaryLevel;
+    const SOperatorRole& role = RoleOf(Current());
+    const int32 level = role.binaryLevel;
     if (level < minLevel || level < LEVEL_LOGICAL) {
       return true;
     }
-    const int32 type = currentBinaryType;
+    const int32 type = role.binaryType;
     Consume();
     const int32 leftHeight = lastHeight;
     NodePtr right;

@@ -213,7 +213,7 @@ bool CShaderTokenizer::AnalyzeTokens() {
         } while (IsBlankCharacter(*cursor));
         continue;
       case START_LINE_FEED:
-        AddToken(TOKEN_NEWLINE, cursor, 1);
+        AddToken(TOKEN_NEWLINE, OPERATOR_NONE, cursor, 1);
         ++cursor;
         continue;
       case START_SLASH:
@@ -259,7 +259,7 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
     return true;
   }
   if (c == '\n') {
-    AddToken(TOKEN_NEWLINE, cursor, 1);
+    AddToken(TOKEN_NEWLINE, OPERATOR_NONE, cursor, 1);
     ++cursor;
     return true;
   }
@@ -331,7 +331,7 @@ bool CShaderTokenizer::ReadWord() {
       }
     }
   }
-  AddToken(type, cursor, run);
+  AddToken(type, OPERATOR_NONE, cursor, run);
   cursor = runEnd;
   return true;
 }
@@ -415,6 +415,10 @@ bool CShaderTokenizer::ReportError(const std::string& text) {
 
 void CShaderTokenizer::AddToken(ETokenType type, const char* start, size_t length) {
   storage->AddToken(type, start, length);
+}
+
+void CShaderTokenizer::AddToken(ETokenType type, EOperatorCode operatorCode, const char* start, size_t length) {
+  storage->AddToken(type, operatorCode, start, length);
 }
 
 bool CShaderTokenizer::IsEnd() const { return cursor == nullptr || cursor >= storage->GetEnd(); }

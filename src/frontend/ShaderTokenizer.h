@@ -41,7 +41,10 @@ class CShaderTokenizer {
   bool ReadString();
   bool ReadNumber();
   bool ReportError(const std::string& text);
+  // The token's operator code from its text, or as given (a word, a line
+  // feed: none).
   void AddToken(ETokenType type, const char* start, size_t length);
+  void AddToken(ETokenType type, EOperatorCode operatorCode, const char* start, size_t length);
   bool IsEnd() const;
   bool Match(const char* word, size_t length) const;
   bool IsIdentifierStart(const char* at) const;

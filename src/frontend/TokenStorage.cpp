@@ -24,13 +24,17 @@ CTokenStorage::CTokenStorage(const std::string& sourceText)
 
 CTokenStorage::~CTokenStorage() = default;
 
+// A token made by hand may have had its text changed after it was made, so
+// its operator code is worked out again here.
 void CTokenStorage::AddToken(const SToken& token) {
   tokens.push_back(token);
+  tokens.back().operatorCode = OperatorCodeOf(token.text);
   CountAdded();
 }
 
 void CTokenStorage::AddToken(SToken&& token) {
   tokens.push_back(std::move(token));
+  tokens.back().operatorCode = OperatorCodeOf(tokens.back().text);
   CountAdded();
 }
 

@@ -21,11 +21,93 @@ enum ETokenType : std::int32_t {
   TOKEN_NEWLINE = 7,
 };
 
+// The operator words of expressions ("=", "+=", "&&", "<", "++", ...): the
+// tokenizer tells a token that is one of them by this code, so that the
+// parser need not compare its text at every precedence level. Any other text
+// has OPERATOR_NONE.
+enum EOperatorCode : std::uint8_t {
+  OPERATOR_NONE = 0,
+  OPERATOR_ASSIGN,        // =
+  OPERATOR_ADD_ASSIGN,    // +=
+  OPERATOR_SUB_ASSIGN,    // -=
+  OPERATOR_MUL_ASSIGN,    // *=
+  OPERATOR_DIV_ASSIGN,    // /=
+  OPERATOR_AND,           // &&
+  OPERATOR_OR,            // ||
+  OPERATOR_EQUAL,         // ==
+  OPERATOR_NOT_EQUAL,     // !=
+  OPERATOR_LESS,          // <
+  OPERATOR_LESS_EQUAL,    // <=
+  OPERATOR_GREATER,       // >
+  OPERATOR_GREATER_EQUAL, // >=
+  OPERATOR_PLUS,          // +
+  OPERATOR_MINUS,         // -
+  OPERATOR_STAR,          // *
+  OPERATOR_SLASH,         // /
+  OPERATOR_INCREMENT,     // ++
+  OPERATOR_DECREMENT,     // --
+  OPERATOR_COUNT,
+};
+
+// The code of a text: exactly one of the operator words, or none (a text
+// holding a NUL byte equals no word).
+constexpr EOperatorCode OperatorCodeOf(std::string_view text) {
+  if (text.empty() || text.size() > 2) {
+    return OPERATOR_NONE;
+  }
+  const char first = text[0];
+  if (text.size() == 1) {
+    switch (first) {
+      case '=': return OPERATOR_ASSIGN;
+      case '<': return OPERATOR_LESS;
+      case '>': return OPERATOR_GREATER;
+      case '+': return OPERATOR_PLUS;
+      case '-': return OPERATOR_MINUS;
+      case '*': return OPERATOR_STAR;
+      case '/': return OPERATOR_SLASH;
+      default: return OPERATOR_NONE;
+    }
+  }
+  const char second = text[1];
+  if (second == '=') {
+    switch (first) {
+      case '+': return OPERATOR_ADD_ASSIGN;
+      case '-': return OPERATOR_SUB_ASSIGN;
+      case '*': return OPERATOR_MUL_ASSIGN;
+      case '/': return OPERATOR_DIV_ASSIGN;
+      case '=': return OPERATOR_EQUAL;
+      case '!': return OPERATOR_NOT_EQUAL;
+      case '<': return OPERATOR_LESS_EQUAL;
+      case '>': return OPERATOR_GREATER_EQUAL;
+      default: return OPERATOR_NONE;
+    }
+  }
+  if (second == first) {
+    switch (first) {
+      case '&': return OPERATOR_AND;
+      case '|': return OPERATOR_OR;
+      case '+': return OPERATOR_INCREMENT;
+      case '-': return OPERATOR_DECREMENT;
+      default: return OPERATOR_NONE;
+    }
+  }
+  return OPERATOR_NONE;
+}
+
 // A token's text is a view of its bytes in the text it was read from (the
 // storage's own copy of the source, for every token the tokenizer makes), so
-// it is valid as long as that text is.
+// it is valid as long as that text is. Its operator code is worked out from
+// the text when the token is made.
 struct SToken {
+  SToken() = default;
+  SToken(ETokenType type, std::string_view text, const char* position)
+      : type(type), operatorCode(OperatorCodeOf(text)), text(text), position(position) {}
+  // For a reader that already knows the code of the text.
+  SToken(ETokenType type, EOperatorCode operatorCode, std::string_view text, const char* position)
+      : type(type), operatorCode(operatorCode), text(text), position(position) {}
+
   ETokenType type = TOKEN_NONE;
+  EOperatorCode operatorCode = OPERATOR_NONE;
   std::string_view text;
   const char* position = nullptr;
 };
@@ -48,6 +130,11 @@ class CTokenStorage {
   // calls it for every token).
   void AddToken(ETokenType type, const char* start, std::size_t length) {
     tokens.push_back(SToken{type, std::string_view(start, length), start});
+    CountAdded();
+  }
+  // The same for a token whose text is known to have the given code.
+  void AddToken(ETokenType type, EOperatorCode operatorCode, const char* start, std::size_t length) {
+    tokens.push_back(SToken{type, operatorCode, std::string_view(start, length), start});
     CountAdded();
   }
 
