@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace shaderengine {
@@ -49,10 +50,10 @@ class CNodeArena {
     return current + offset;
   }
 
-  // A default-constructed T that the arena destroys with itself; T must
-  // initialise all of its members.
-  template <typename T>
-  T* Make() {
+  // A T made from the arguments (default-constructed without any) that the
+  // arena destroys with itself; T must initialise all of its members.
+  template <typename T, typename... Arguments>
+  T* Make(Arguments&&... arguments) {
     // The entry and the object in one piece: the entry first, the object
     // at the next offset its alignment allows.
     constexpr std::size_t kObjectOffset = (sizeof(SEntry) + alignof(T) - 1) / alignof(T) * alignof(T);
@@ -61,7 +62,12 @@ class CNodeArena {
     auto* entry = new (memory) SEntry;
     // Default-initialised: the node types initialise every member themselves,
     // so value-initialising would clear the memory once more for nothing.
-    T* object = new (memory + kObjectOffset) T;
+    T* object = nullptr;
+    if constexpr (sizeof...(Arguments) == 0) {
+      object = new (memory + kObjectOffset) T;
+    } else {
+      object = new (memory + kObjectOffset) T(std::forward<Arguments>(arguments)...);
+    }
     entry->previous = newest;
     entry->object = object;
     entry->destroy = &Destroy<T>;

@@ -317,6 +317,12 @@ CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
   return UnownedPointer(node);
 }
 
+// The text is made in place with the node.
+CShaderParser::NodePtr CShaderParser::MakeTextNode(int32 type, std::string_view text) {
+  ++nodeCount;
+  return UnownedPointer(arena->Make<SASTNode>(type, text));
+}
+
 std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {
   return UnownedPointer(arena->Make<SASTPreprocessor>());
 }
@@ -330,19 +336,11 @@ CShaderParser::NodePtr CShaderParser::MakeUnaryNode(int32 type, const NodePtr& l
 // The node takes the text of the token at the cursor: for an operator, the
 // token after its right operand.
 CShaderParser::NodePtr CShaderParser::MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right) {
-  NodePtr node = MakeNode(type);
+  NodePtr node = MakeTextNode(type, Current().text);
   node->left = left;
   node->right = right;
   left->isLeft = true;
   right->isLeft = false;
-  node->text = std::string(Current().text);
-  return node;
-}
-
-// A leaf that carries a text: a number, string, type word, semantic or name.
-CShaderParser::NodePtr CShaderParser::MakeTextNode(int32 type, std::string_view text) {
-  NodePtr node = MakeNode(type);
-  node->text = std::string(text);
   return node;
 }
 

@@ -169,6 +169,7 @@ class CShaderParser {
   void ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const;
   NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
   NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
+  // A leaf that carries a text: a number, string, type word, semantic or name.
   NodePtr MakeTextNode(int32 type, std::string_view text);
   bool MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out);
   bool MakeNameNode(std::string_view name, NodePtr& out);

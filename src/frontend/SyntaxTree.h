@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "frontend/CommonCompileParam.h"
@@ -89,6 +90,8 @@ struct SASTPreprocessor;
 // One statement or expression.
 struct SASTNode {
   SASTNode() = default;
+  // A node of the given type and text, the text made in place.
+  SASTNode(int32 nodeType, std::string_view nodeText) : type(nodeType), text(nodeText) {}
   // Deep copy: every child below is copied; the argument nodes of a copied
   // directive stay shared with the source's directive.
   SASTNode(const SASTNode& other);
