@@ -29,32 +29,6 @@ constexpr SWord kKeywords[] = {
     Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
 };
 
-// The two-character operators "==", "!=", "&&", "||", "<=", ">=", "++",
-// "--", "+=", "-=", "*=" and "/=": no two of them share both characters'
-// positions in a way that lets more than one fit, so their order does not
-// matter.
-bool IsTwoCharacterOperator(char first, char second) {
-  switch (first) {
-    case '=':
-    case '!':
-    case '<':
-    case '>':
-    case '*':
-    case '/':
-      return second == '=';
-    case '&':
-      return second == '&';
-    case '|':
-      return second == '|';
-    case '+':
-      return second == '+' || second == '=';
-    case '-':
-      return second == '-' || second == '=';
-    default:
-      return false;
-  }
-}
-
 // What each byte starts, looked up once instead of compared range by range.
 // The main loop dispatches on it; the order of the rules (words, blanks and
 // line feeds, comments, operators and symbols, strings, numbers) only
@@ -71,13 +45,26 @@ enum EStartClass : unsigned char {
   START_DIGIT,
 };
 
-// Whether a byte continues a name: a letter, a digit or '_'.
+// The two-character operators a first character can begin, with their
+// codes: "==", "!=", "&&", "||", "<=", ">=", "++", "--", "+=", "-=", "*="
+// and "/=". No two of them share both characters, so their order does not
+// matter; no second character is a NUL byte, so the NUL after the text ends
+// none.
+struct SOperatorPairs {
+  char second[2];
+  EOperatorCode code[2];
+};
+
+// What each byte is to the readers.
 struct SByteTables {
   unsigned char start[256];
-  bool name[256];
+  bool name[256];  // a letter, a digit or '_': continues a name
   bool digit[256];
   bool blank[256];
+  // A one-character symbol, and the operator code of that one character.
   bool oneCharacterSymbol[256];
+  EOperatorCode oneCharacterCode[256];
+  SOperatorPairs pairs[256];
 };
 
 constexpr SByteTables MakeByteTables() {
@@ -117,6 +104,17 @@ constexpr SByteTables MakeByteTables() {
   }
   for (const char* at = operatorOnly; *at != '\0'; ++at) {
     tables.start[static_cast<unsigned char>(*at)] = START_SYMBOL;
+  }
+  for (int c = 0; c < 256; ++c) {
+    const char one[2] = {static_cast<char>(c), '\0'};
+    tables.oneCharacterCode[c] = tables.oneCharacterSymbol[c] ? OperatorCodeOf(std::string_view(one, 1)) : OPERATOR_NONE;
+  }
+  const char pairs[][3] = {"==", "!=", "&&", "||", "<=", ">=", "++", "--", "+=", "-=", "*=", "/="};
+  for (const auto& pair : pairs) {
+    SOperatorPairs& entry = tables.pairs[static_cast<unsigned char>(pair[0])];
+    const int slot = entry.second[0] == '\0' ? 0 : 1;
+    entry.second[slot] = pair[1];
+    entry.code[slot] = OperatorCodeOf(std::string_view(pair, 2));
   }
   return tables;
 }
@@ -337,21 +335,25 @@ bool CShaderTokenizer::ReadWord() {
 }
 
 // ReadKeywordOrSymbol: ReadWord | two-character operator | one-character symbol
+// The main loop hands a word to ReadWord itself, so only symbols come here.
+// The text ends with a NUL byte, which is no operator's second character,
+// so the second character is looked at without a test for the end.
 bool CShaderTokenizer::ReadKeywordOrSymbol() {
-  if (IsIdentifierStart(cursor)) {
-    return ReadWord();
+  const auto first = static_cast<unsigned char>(cursor[0]);
+  const SOperatorPairs& pairs = kBytes.pairs[first];
+  const char second = cursor[1];
+  if (second == pairs.second[0] || second == pairs.second[1]) {
+    if (second != '\0') {
+      AddToken(TOKEN_KEYWORD, pairs.code[second == pairs.second[0] ? 0 : 1], cursor, 2);
+      cursor += 2;
+      return true;
+    }
   }
-  // The text ends with a NUL byte, which is no operator's second character.
-  size_t length = 0;
-  if (IsTwoCharacterOperator(cursor[0], cursor[1]) && cursor + 1 < storage->GetEnd()) {
-    length = 2;
-  } else if (kBytes.oneCharacterSymbol[static_cast<unsigned char>(*cursor)]) {
-    length = 1;
-  } else {
+  if (!kBytes.oneCharacterSymbol[first]) {
     return false;
   }
-  AddToken(TOKEN_KEYWORD, cursor, length);
-  cursor += length;
+  AddToken(TOKEN_KEYWORD, kBytes.oneCharacterCode[first], cursor, 1);
+  ++cursor;
   return true;
 }
 
@@ -429,13 +431,6 @@ bool CShaderTokenizer::Match(const char* word, size_t length) const {
   const char* end = storage->GetEnd();
   return cursor != nullptr && static_cast<size_t>(end - cursor) >= length && length > 0 &&
          cursor[0] == word[0] && std::memcmp(cursor, word, length) == 0;
-}
-
-bool CShaderTokenizer::IsIdentifierStart(const char* at) const {
-  if (at >= storage->GetEnd()) {
-    return false;
-  }
-  return kBytes.start[static_cast<unsigned char>(*at)] == START_NAME;
 }
 
 bool CShaderTokenizer::IsDigit(const char* at) const { return at < storage->GetEnd() && IsDigitCharacter(*at); }

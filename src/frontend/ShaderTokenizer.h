@@ -47,7 +47,6 @@ class CShaderTokenizer {
   void AddToken(ETokenType type, EOperatorCode operatorCode, const char* start, size_t length);
   bool IsEnd() const;
   bool Match(const char* word, size_t length) const;
-  bool IsIdentifierStart(const char* at) const;
   bool IsDigit(const char* at) const;
 
   std::shared_ptr<SCompileStatus> status;
