@@ -387,9 +387,9 @@ bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
 // A deep copy made in this parse's arena, like the node's own copy on the
 // heap; its links, like every link the parser makes, own nothing.
 CShaderParser::NodePtr CShaderParser::CopyIntoArena(const SASTNode& source) {
-  SASTNode* root = arena->Make<SASTNode>();
+  SASTNode* root = arena->Make<SASTNode>(arena.get());
   CopyTreeInto(
-      *root, source, [this] { return UnownedPointer(arena->Make<SASTNode>()); },
+      *root, source, [this] { return UnownedPointer(arena->Make<SASTNode>(arena.get())); },
       [this](const SASTPreprocessor& from) {
         SASTPreprocessor* directive = arena->Make<SASTPreprocessor>();
         directive->type = from.type;
@@ -425,8 +425,8 @@ bool CShaderParser::ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreproc
   if (directive->args.size() != 2) {
     return Measured(1 + argumentHeight);
   }
-  const std::vector<NodePtr>& parameters = directive->args[0]->children;
-  const std::vector<NodePtr>& arguments = call->children;
+  const SASTNodeList& parameters = directive->args[0]->children;
+  const SASTNodeList& arguments = call->children;
   if (parameters.size() != arguments.size()) {
     return Measured(1 + argumentHeight);
   }

@@ -63,28 +63,13 @@ SASTNode::SASTNode(const SASTNode& other) {
       [](const SASTPreprocessor& directive) { return std::make_shared<SASTPreprocessor>(directive); });
 }
 
-// Whether any link of the node owns what it points at. The links between the
-// nodes of one parse own nothing (the parse's arena owns the nodes), so for
-// those nodes the release below has nothing to do.
-inline bool OwnsAnyLink(const SASTNode& node) {
-  if (node.left.use_count() != 0 || node.right.use_count() != 0 || node.condition.use_count() != 0 ||
-      node.init.use_count() != 0 || node.step.use_count() != 0 || node.elseNode.use_count() != 0) {
-    return true;
-  }
-  for (const auto& child : node.children) {
-    if (child.use_count() != 0) return true;
-  }
-  for (const auto& child : node.elseIfs) {
-    if (child.use_count() != 0) return true;
-  }
-  return false;
-}
-
 // Every node below that only this tree owns is moved onto the release stack
 // before it is released, so each released node finds its links already
 // empty and the release never nests. It allocates nothing and cannot throw.
 SASTNode::~SASTNode() {
-  if (!OwnsAnyLink(*this)) {
+  // The links between the nodes of one parse own nothing (the parse's arena
+  // owns the nodes), so for those nodes the release below has nothing to do.
+  if (OwnsNoLink(*this)) {
     return;
   }
   std::shared_ptr<SASTNode> stack;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/CommonCompileParam.h"
+#include "frontend/NodeArena.h"
 
 namespace shaderengine {
 
@@ -86,12 +87,67 @@ enum EPreprocessorType : int32 {
 inline constexpr const char* kArrayInitCallName = "NODE_ARR_INIT";
 
 struct SASTPreprocessor;
+struct SASTNode;
+
+// Where the child lists of a node keep their elements: on the heap, or in
+// the arena of the parse that made the node (then released with the arena,
+// not one by one). A copy of a list is on the heap.
+template <typename T>
+class CNodeListAllocator {
+ public:
+  using value_type = T;
+  using propagate_on_container_copy_assignment = std::false_type;
+  using propagate_on_container_move_assignment = std::false_type;
+  using propagate_on_container_swap = std::false_type;
+
+  CNodeListAllocator() noexcept = default;
+  explicit CNodeListAllocator(CNodeArena* listArena) noexcept : arena(listArena) {}
+  template <typename U>
+  CNodeListAllocator(const CNodeListAllocator<U>& other) noexcept : arena(other.arena) {}
+
+  T* allocate(std::size_t count) {
+    if (arena == nullptr) {
+      return std::allocator<T>().allocate(count);
+    }
+    return static_cast<T*>(arena->Allocate(count * sizeof(T), alignof(T)));
+  }
+  void deallocate(T* elements, std::size_t count) noexcept {
+    if (arena == nullptr) {
+      std::allocator<T>().deallocate(elements, count);
+    }
+  }
+  CNodeListAllocator select_on_container_copy_construction() const noexcept { return CNodeListAllocator(); }
+
+  template <typename U>
+  bool operator==(const CNodeListAllocator<U>& other) const noexcept {
+    return arena == other.arena;
+  }
+  template <typename U>
+  bool operator!=(const CNodeListAllocator<U>& other) const noexcept {
+    return arena != other.arena;
+  }
+
+  // Null for the heap.
+  CNodeArena* arena = nullptr;
+};
+
+// The children and else-if lists of a node.
+using SASTNodeList = std::vector<std::shared_ptr<SASTNode>, CNodeListAllocator<std::shared_ptr<SASTNode>>>;
 
 // One statement or expression.
 struct SASTNode {
   SASTNode() = default;
   // A node of the given type and text, the text made in place.
   SASTNode(int32 nodeType, std::string_view nodeText) : type(nodeType), text(nodeText) {}
+  // A node whose child lists live in the arena (see CNodeListAllocator).
+  explicit SASTNode(CNodeArena* listArena)
+      : children(CNodeListAllocator<std::shared_ptr<SASTNode>>(listArena)),
+        elseIfs(CNodeListAllocator<std::shared_ptr<SASTNode>>(listArena)) {}
+  SASTNode(int32 nodeType, std::string_view nodeText, CNodeArena* listArena)
+      : type(nodeType),
+        text(nodeText),
+        children(CNodeListAllocator<std::shared_ptr<SASTNode>>(listArena)),
+        elseIfs(CNodeListAllocator<std::shared_ptr<SASTNode>>(listArena)) {}
   // Deep copy: every child below is copied; the argument nodes of a copied
   // directive stay shared with the source's directive.
   SASTNode(const SASTNode& other);
@@ -105,8 +161,8 @@ struct SASTNode {
   std::shared_ptr<SASTNode> left;
   std::shared_ptr<SASTNode> right;
   std::string text;
-  std::vector<std::shared_ptr<SASTNode>> children;
-  std::vector<std::shared_ptr<SASTNode>> elseIfs;
+  SASTNodeList children;
+  SASTNodeList elseIfs;
   std::shared_ptr<SASTNode> elseNode;
   std::shared_ptr<SASTNode> condition;
   std::shared_ptr<SASTNode> init;
@@ -115,17 +171,39 @@ struct SASTNode {
   bool isParenthesized = false;
 };
 
+// Whether a list holds memory of its own: elements on the heap. A list in
+// an arena leaves its memory to the arena.
+inline bool ListHoldsMemory(const SASTNodeList& list) {
+  return list.capacity() != 0 && list.get_allocator().arena == nullptr;
+}
+
+// Whether no link of the node, children and else-ifs included, owns what it
+// points at.
+inline bool OwnsNoLink(const SASTNode& node) {
+  if (node.left.use_count() != 0 || node.right.use_count() != 0 || node.condition.use_count() != 0 ||
+      node.init.use_count() != 0 || node.step.use_count() != 0 || node.elseNode.use_count() != 0 ||
+      node.preprocessor.use_count() != 0) {
+    return false;
+  }
+  for (const auto& child : node.children) {
+    if (child.use_count() != 0) return false;
+  }
+  for (const auto& child : node.elseIfs) {
+    if (child.use_count() != 0) return false;
+  }
+  return true;
+}
+
 // False when destroying the node would do nothing: its text fits inside the
-// string and it has no child lists. It holds for the nodes of a parse, which
-// live in the parse's arena and whose links (a macro's copies included) own
-// nothing; the arena asks it of every node it releases, so it is inline and
-// looks at the links only in a build with assertions.
+// string and its child lists hold no heap memory. It holds for most nodes of
+// a parse, which live in the parse's arena, keep their lists there, and
+// whose links (a macro's copies included) own nothing; the arena asks it of
+// every node it releases, so it is inline and looks at the links only in a
+// build with assertions.
 inline bool ArenaObjectHoldsResources(const SASTNode& node) {
-  assert(node.left.use_count() == 0 && node.right.use_count() == 0 && node.condition.use_count() == 0 &&
-         node.init.use_count() == 0 && node.step.use_count() == 0 && node.elseNode.use_count() == 0 &&
-         node.preprocessor.use_count() == 0);
-  return node.text.capacity() > std::string().capacity() || node.children.capacity() != 0 ||
-         node.elseIfs.capacity() != 0;
+  assert(OwnsNoLink(node));
+  return node.text.capacity() > std::string().capacity() || ListHoldsMemory(node.children) ||
+         ListHoldsMemory(node.elseIfs);
 }
 
 // One directive line.

@@ -281,7 +281,7 @@ bool CShaderGenerator::LookupSemantic(const std::string& keyword, uint32& semant
 }
 
 bool CShaderGenerator::ParseConstValue(uint32 declaredType,
-                                       const std::vector<std::shared_ptr<SASTNode>>& args,
+                                       const SASTNodeList& args,
                                        std::vector<uint8>& bytes) {
   uint32 baseType = TYPE_UNKNOWN;
   size_t count = 0;
@@ -290,7 +290,7 @@ bool CShaderGenerator::ParseConstValue(uint32 declaredType,
 }
 
 bool CShaderGenerator::ParseConstComponents(uint32 baseType,
-                                            const std::vector<std::shared_ptr<SASTNode>>& args,
+                                            const SASTNodeList& args,
                                             size_t count, std::vector<uint8>& bytes) {
   // One argument fills every component; otherwise one argument each.
   if (args.size() != 1 && args.size() != count) return false;

@@ -115,9 +115,9 @@ class CShaderGenerator {
  private:
   bool LookupType(const std::string& typeWord, uint32& type, size_t& size) const;
   bool LookupSemantic(const std::string& keyword, uint32& semantic) const;
-  bool ParseConstValue(uint32 declaredType, const std::vector<std::shared_ptr<SASTNode>>& args,
+  bool ParseConstValue(uint32 declaredType, const SASTNodeList& args,
                        std::vector<uint8>& bytes);
-  bool ParseConstComponents(uint32 baseType, const std::vector<std::shared_ptr<SASTNode>>& args,
+  bool ParseConstComponents(uint32 baseType, const SASTNodeList& args,
                             size_t count, std::vector<uint8>& bytes);
   bool ConstExprToString(std::string& text, const std::shared_ptr<SASTNode>& node,
                          uint32 parentType);

@@ -160,8 +160,11 @@ class CGLSLGenerator : public CShaderGenerator {
   bool WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteCallName(std::string& out, const SASTNode& node);
   bool WriteLimitError(bool tooDeep);
-  bool WriteChildren(std::string& out, const std::vector<std::shared_ptr<SASTNode>>& nodes,
-                     const char* separator, const SNodeContext& context, int depth);
+  // Any list of node pointers: a node's children, a directive's arguments,
+  // a function's parameters.
+  template <typename TNodeList>
+  bool WriteChildren(std::string& out, const TNodeList& nodes, const char* separator, const SNodeContext& context,
+                     int depth);
   bool WriteOperands(std::string& out, const SASTNode& node, const char* op,
                      const SNodeContext& context, int depth);
   bool IsColorOutputAssignment(const SASTNode& node, const SNodeContext& context) const;

@@ -47,8 +47,9 @@ bool CGLSLGenerator::TextLimitExceeded(const std::string& out) {
   return out.size() > maxTextBytes || runTextBytes > maxTextBytes - out.size();
 }
 
-bool CGLSLGenerator::WriteChildren(std::string& out, const std::vector<std::shared_ptr<SASTNode>>& nodes,
-                                   const char* separator, const SNodeContext& context, int depth) {
+template <typename TNodeList>
+bool CGLSLGenerator::WriteChildren(std::string& out, const TNodeList& nodes, const char* separator,
+                                   const SNodeContext& context, int depth) {
   for (size_t i = 0; i < nodes.size(); ++i) {
     if (i != 0) out += separator;
     if (!WriteNode(out, nodes[i].get(), 0, context, depth + 1)) {
@@ -57,6 +58,12 @@ bool CGLSLGenerator::WriteChildren(std::string& out, const std::vector<std::shar
   }
   return true;
 }
+
+// The lists the writers hand over; the function's parameters are written
+// from another file.
+template bool CGLSLGenerator::WriteChildren(std::string&, const SASTNodeList&, const char*, const SNodeContext&, int);
+template bool CGLSLGenerator::WriteChildren(std::string&, const std::vector<std::shared_ptr<SASTNode>>&, const char*,
+                                            const SNodeContext&, int);
 
 bool CGLSLGenerator::WriteOperands(std::string& out, const SASTNode& node, const char* op,
                                    const SNodeContext& context, int depth) {

@@ -61,7 +61,7 @@ inline Node Sub(Node left, Node right, bool parenthesized = false) {
 inline Node Neg(Node operand) { return Sub(Num(""), std::move(operand)); }
 inline Node Call(const std::string& name, std::vector<Node> args) {
   Node node = Make(shaderengine::NODE_CALL, name);
-  node->children = std::move(args);
+  node->children.assign(args.begin(), args.end());
   return node;
 }
 

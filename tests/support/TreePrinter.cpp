@@ -123,12 +123,21 @@ std::string Print(const std::shared_ptr<SASTNode>& node) {
 
 std::string PrintTree(const std::shared_ptr<SASTNode>& node) { return Print(node); }
 
-std::string PrintTrees(const std::vector<std::shared_ptr<SASTNode>>& nodes) {
+namespace {
+
+template <typename TNodeList>
+std::string JoinTrees(const TNodeList& nodes) {
   std::string text;
   for (size_t i = 0; i < nodes.size(); ++i) {
     text += (i == 0 ? "" : "; ") + Print(nodes[i]);
   }
   return text;
 }
+
+}  // namespace
+
+std::string PrintTrees(const std::vector<std::shared_ptr<SASTNode>>& nodes) { return JoinTrees(nodes); }
+
+std::string PrintTrees(const shaderengine::SASTNodeList& nodes) { return JoinTrees(nodes); }
 
 }  // namespace lumotest

@@ -27,5 +27,6 @@ std::string PrintTree(const std::shared_ptr<shaderengine::SASTNode>& node);
 
 // The trees of a list joined with "; ".
 std::string PrintTrees(const std::vector<std::shared_ptr<shaderengine::SASTNode>>& nodes);
+std::string PrintTrees(const shaderengine::SASTNodeList& nodes);
 
 }  // namespace lumotest
