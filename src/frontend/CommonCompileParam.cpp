@@ -1,27 +1,14 @@
 #include "frontend/CommonCompileParam.h"
 
+#include <array>
+
 namespace shaderengine {
 
 namespace {
 
-// Walks a table in key order and gives the first entry whose id equals the
-// argument; ids that appear twice (the sampler type) thus resolve to the
-// key that sorts first.
-template <typename Table, typename IdOf>
-typename Table::const_iterator FindFirstById(const Table& table, uint32 id, IdOf idOf) {
-  for (auto it = table.begin(); it != table.end(); ++it) {
-    if (idOf(it->second) == id) {
-      return it;
-    }
-  }
-  return table.end();
-}
-
-uint32 TypeIdOf(const std::tuple<uint32, size_t>& entry) { return std::get<0>(entry); }
-uint32 PlainIdOf(uint32 value) { return value; }
-
-// The tables as written; Build makes each instance's maps
-// from them, one entry at a time, so that each string is made once, in its
+// The tables as written. Each instance copies them, ordered by key, into
+// rows of its own when it is made; the maps of the accessors are made from
+// those rows, one entry at a time, so that each string is made once, in its
 // map node.
 struct SNamedValue {
   const char* name;
@@ -45,7 +32,7 @@ struct SUniformRecord {
   const char* unityName;
 };
 
-const SNamedValue kShaderPasses[] = {
+constexpr SNamedValue kShaderPasses[] = {
     {"Background_Opaque", Background_Opaque},
     {"Background_AlphaBlending", Background_AlphaBlending},
     {"Geometry_Opaque", Geometry_Opaque},
@@ -59,14 +46,14 @@ const SNamedValue kShaderPasses[] = {
     {"Foreground_AlphaBlending", Foreground_AlphaBlending},
 };
 
-const SNamedValue kShaderTypes[] = {
+constexpr SNamedValue kShaderTypes[] = {
     {"vertex", SHADER_TYPE_VERTEX},
     {"fragment", SHADER_TYPE_FRAGMENT},
 };
 
 // Type word to id and byte size; the sampler id has two words. Listed in the
 // table's key order (byte order), so that each entry goes in at the end.
-const STypeWord kTypeWords[] = {
+constexpr STypeWord kTypeWords[] = {
     {"Texture2D", TYPE_SAMPLER2D, 0},
     {"bool", TYPE_BOOL, 4},
     {"float", TYPE_FLOAT, 4},
@@ -85,7 +72,7 @@ const STypeWord kTypeWords[] = {
     {"void", TYPE_VOID, 0},
 };
 
-const SNamedValue kSemantics[] = {
+constexpr SNamedValue kSemantics[] = {
     {"VS_INSTANCEID", VS_INSTANCEID},
     {"VS_POSITION", VS_POSITION},
     {"VS_NORMAL", VS_NORMAL},
@@ -121,7 +108,7 @@ const SNamedValue kSemantics[] = {
 
 // Only the vertex inputs have a record. Attribute bit 11 belongs to no
 // semantic: the morph positions take bits 12 to 19.
-const SSemanticRecord kSemanticRecords[] = {
+constexpr SSemanticRecord kSemanticRecords[] = {
     {VS_INSTANCEID, 0, TYPE_FLOAT, "INSTANCEID", "ZOR_InstanceId"},
     {VS_POSITION, 1, TYPE_VEC3, "POSITION", "ZOR_Pos"},
     {VS_NORMAL, 2, TYPE_VEC3, "NORMAL", "ZOR_Normal"},
@@ -174,7 +161,7 @@ const SUniformRecord kBuiltinUniforms[] = {
 
 // The named constants of render parameters carry no kind: any of them
 // stands wherever an int constant is accepted.
-const SNamedValue kIntConstants[] = {
+constexpr SNamedValue kIntConstants[] = {
     {"ZOR_CULL_NONE", ZOR_CULL_NONE},
     {"ZOR_CULL_BACK", ZOR_CULL_BACK},
     {"ZOR_CULL_FRONT", ZOR_CULL_FRONT},
@@ -189,9 +176,109 @@ const SNamedValue kIntConstants[] = {
     {"ZOR_COLOR_SPACE_GAMMA", ZOR_COLOR_SPACE_GAMMA},
 };
 
+// The byte order of std::string keys: unsigned bytes, a prefix first.
+constexpr bool KeyLess(const char* left, const char* right) {
+  for (;; ++left, ++right) {
+    const auto l = static_cast<unsigned char>(*left);
+    const auto r = static_cast<unsigned char>(*right);
+    if (l != r) {
+      return l < r;
+    }
+    if (l == 0) {
+      return false;
+    }
+  }
+}
+
+// The rows of a written table in the key order of a map of them; stable, so
+// that of two equal keys the first written comes first (and a map keeps it).
+template <typename Row, std::size_t N, typename Less>
+constexpr std::array<Row, N> SortedRows(const Row (&rows)[N], Less less) {
+  std::array<Row, N> sorted{};
+  for (std::size_t i = 0; i < N; ++i) {
+    std::size_t j = i;
+    for (; j > 0 && less(rows[i], sorted[j - 1]); --j) {
+      sorted[j] = sorted[j - 1];
+    }
+    sorted[j] = rows[i];
+  }
+  return sorted;
+}
+
+constexpr auto ByName = [](const SNamedValue& left, const SNamedValue& right) { return KeyLess(left.name, right.name); };
+constexpr auto kShaderPassesByName = SortedRows(kShaderPasses, ByName);
+constexpr auto kShaderTypesByName = SortedRows(kShaderTypes, ByName);
+constexpr auto kSemanticsByName = SortedRows(kSemantics, ByName);
+constexpr auto kIntConstantsByName = SortedRows(kIntConstants, ByName);
+constexpr auto kTypeWordsByName =
+    SortedRows(kTypeWords, [](const STypeWord& left, const STypeWord& right) { return KeyLess(left.name, right.name); });
+constexpr auto kSemanticRecordsByKey = SortedRows(kSemanticRecords, [](const SSemanticRecord& left, const SSemanticRecord& right) {
+  return static_cast<int32>(left.semantic) < static_cast<int32>(right.semantic);
+});
+
+static_assert(sizeof kShaderPasses / sizeof kShaderPasses[0] == CCommonCompileParam::kShaderPassCount);
+static_assert(sizeof kShaderTypes / sizeof kShaderTypes[0] == CCommonCompileParam::kShaderTypeCount);
+static_assert(sizeof kTypeWords / sizeof kTypeWords[0] == CCommonCompileParam::kTypeCount);
+static_assert(sizeof kSemantics / sizeof kSemantics[0] == CCommonCompileParam::kSemanticCount);
+static_assert(sizeof kSemanticRecords / sizeof kSemanticRecords[0] == CCommonCompileParam::kSemanticInfoCount);
+static_assert(sizeof kIntConstants / sizeof kIntConstants[0] == CCommonCompileParam::kIntConstantCount);
+
+// The row of the key, found by bisection over rows in key order; the first
+// of equal keys, as a map keeps it. Null when there is none.
+template <typename Row, std::size_t N>
+const Row* FindRow(const Row (&rows)[N], const std::string& key) {
+  std::size_t low = 0;
+  std::size_t high = N;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (key.compare(rows[middle].name) > 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  return low < N && key.compare(rows[low].name) == 0 ? &rows[low] : nullptr;
+}
+
+// The first row in key order whose value is the id: an id that two keys
+// share (the sampler type) resolves to the key that sorts first.
+template <typename Row, std::size_t N>
+const Row* FindRowById(const Row (&rows)[N], uint32 id) {
+  for (const Row& row : rows) {
+    if (row.value == id) {
+      return &row;
+    }
+  }
+  return nullptr;
+}
+
+template <typename Target, typename Source, std::size_t N>
+void CopyRows(Target (&target)[N], const std::array<Source, N>& source) {
+  for (std::size_t i = 0; i < N; ++i) {
+    target[i] = Target{source[i].name, source[i].value};
+  }
+}
+
 }  // namespace
 
-CCommonCompileParam::CCommonCompileParam() = default;
+// The rows of every table, copied in key order. They are made of pointers
+// to the written texts and numbers, so making them allocates nothing; the
+// maps and the uniform list, which do, wait for the first reader.
+CCommonCompileParam::CCommonCompileParam() {
+  CopyRows(shaderPassRows, kShaderPassesByName);
+  CopyRows(shaderTypeRows, kShaderTypesByName);
+  for (std::size_t i = 0; i < kTypeCount; ++i) {
+    typeRows[i] = STypeEntry{kTypeWordsByName[i].name, kTypeWordsByName[i].type, kTypeWordsByName[i].size};
+  }
+  CopyRows(semanticRows, kSemanticsByName);
+  for (std::size_t i = 0; i < kSemanticInfoCount; ++i) {
+    const SSemanticRecord& record = kSemanticRecordsByKey[i];
+    semanticInfoRows[i] =
+        SSemanticRow{record.semantic, record.bit, record.type, record.attributeName, record.builtinName};
+  }
+  CopyRows(intConstantRows, kIntConstantsByName);
+}
+
 
 CCommonCompileParam::~CCommonCompileParam() = default;
 
@@ -201,29 +288,23 @@ void CCommonCompileParam::Build(ETableGroup group) const {
     return;
   }
   switch (group) {
-    case GROUP_PASSES:
-      for (const SNamedValue& entry : kShaderPasses) {
-        shaderPassTable.emplace(entry.name, entry.value);
-      }
-      for (const SNamedValue& entry : kShaderTypes) {
-        shaderTypeTable.emplace(entry.name, entry.value);
+    case GROUP_SHADER_TYPES:
+      for (const SNameRow& row : shaderTypeRows) {
+        shaderTypeTable.emplace_hint(shaderTypeTable.end(), row.name, row.value);
       }
       break;
     case GROUP_TYPES:
-      // Built for every compiler; the words come in key order, so the end is
-      // where each goes (a word out of order would still go where it
-      // belongs, only slower).
-      for (const STypeWord& entry : kTypeWords) {
-        typeTable.emplace_hint(typeTable.end(), entry.name, std::make_tuple(entry.type, entry.size));
+      for (const STypeEntry& row : typeRows) {
+        typeTable.emplace_hint(typeTable.end(), row.word, std::make_tuple(row.type, row.size));
       }
       break;
     case GROUP_SEMANTICS:
-      for (const SNamedValue& entry : kSemantics) {
-        semanticTable.emplace(entry.name, entry.value);
+      for (const SNameRow& row : semanticRows) {
+        semanticTable.emplace_hint(semanticTable.end(), row.name, row.value);
       }
-      for (const SSemanticRecord& entry : kSemanticRecords) {
-        semanticInfoTable.emplace(static_cast<int32>(entry.semantic),
-                                  SSemanticInfo(entry.bit, entry.type, entry.attributeName, entry.builtinName));
+      for (const SSemanticRow& row : semanticInfoRows) {
+        semanticInfoTable.emplace_hint(semanticInfoTable.end(), static_cast<int32>(row.semantic),
+                                       SSemanticInfo(row.bit, row.type, row.attributeName, row.builtinName));
       }
       break;
     case GROUP_UNIFORMS:
@@ -231,13 +312,6 @@ void CCommonCompileParam::Build(ETableGroup group) const {
       for (const SUniformRecord& entry : kBuiltinUniforms) {
         builtinUniforms.emplace_back(entry.name, entry.type, entry.unityName);
       }
-      break;
-    case GROUP_CONSTANTS:
-      for (const SNamedValue& entry : kIntConstants) {
-        intConstantTable.emplace(entry.name, entry.value);
-      }
-      // The language has no named float constants.
-      floatConstantTable.clear();
       break;
     case GROUP_COUNT:
       break;
@@ -252,71 +326,109 @@ const char* CCommonCompileParam::GetTypeWord(size_t index) {
 }
 
 bool CCommonCompileParam::FindShaderPassType(uint32& passType, const std::string& name) const {
-  Need(GROUP_PASSES);
-  const auto it = shaderPassTable.find(name);
-  if (it == shaderPassTable.end()) {
+  const SNameRow* row = FindRow(shaderPassRows, name);
+  if (row == nullptr) {
     return false;
   }
-  passType = it->second;
+  passType = row->value;
   return true;
 }
 
 uint32 CCommonCompileParam::GetShaderType(const std::string& word) const {
-  Need(GROUP_PASSES);
-  const auto it = shaderTypeTable.find(word);
-  return it == shaderTypeTable.end() ? uint32{SHADER_TYPE_UNKNOWN} : it->second;
+  const SNameRow* row = FindRow(shaderTypeRows, word);
+  return row == nullptr ? uint32{SHADER_TYPE_UNKNOWN} : row->value;
 }
 
 std::string CCommonCompileParam::GetShaderTypeName(uint32 shaderType) const {
-  Need(GROUP_PASSES);
-  const auto it = FindFirstById(shaderTypeTable, shaderType, PlainIdOf);
-  return it == shaderTypeTable.end() ? std::string() : it->first;
+  const SNameRow* row = FindRowById(shaderTypeRows, shaderType);
+  return row == nullptr ? std::string() : std::string(row->name);
+}
+
+bool CCommonCompileParam::FindType(const std::string& typeWord, uint32& type, size_t& size) const {
+  std::size_t low = 0;
+  std::size_t high = kTypeCount;
+  while (low < high) {
+    const std::size_t middle = low + (high - low) / 2;
+    if (typeWord.compare(typeRows[middle].word) > 0) {
+      low = middle + 1;
+    } else {
+      high = middle;
+    }
+  }
+  if (low == kTypeCount || typeWord.compare(typeRows[low].word) != 0) {
+    return false;
+  }
+  type = typeRows[low].type;
+  size = typeRows[low].size;
+  return true;
 }
 
 uint32 CCommonCompileParam::GetTypeId(const std::string& typeWord) const {
-  Need(GROUP_TYPES);
-  const auto it = typeTable.find(typeWord);
-  return it == typeTable.end() ? uint32{TYPE_UNKNOWN} : std::get<0>(it->second);
+  uint32 type = TYPE_UNKNOWN;
+  size_t size = 0;
+  return FindType(typeWord, type, size) ? type : uint32{TYPE_UNKNOWN};
+}
+
+// The first entry in key order with the id (the sampler id has two words).
+const CCommonCompileParam::STypeEntry* CCommonCompileParam::FindTypeById(uint32 type) const {
+  for (const STypeEntry& row : typeRows) {
+    if (row.type == type) {
+      return &row;
+    }
+  }
+  return nullptr;
 }
 
 std::string CCommonCompileParam::GetTypeName(uint32 type) const {
-  Need(GROUP_TYPES);
-  const auto it = FindFirstById(typeTable, type, TypeIdOf);
-  return it == typeTable.end() ? std::string() : it->first;
+  const STypeEntry* row = FindTypeById(type);
+  return row == nullptr ? std::string() : std::string(row->word);
 }
 
 size_t CCommonCompileParam::GetTypeSize(uint32 type) const {
-  Need(GROUP_TYPES);
-  const auto it = FindFirstById(typeTable, type, TypeIdOf);
-  return it == typeTable.end() ? size_t{0} : std::get<1>(it->second);
+  const STypeEntry* row = FindTypeById(type);
+  return row == nullptr ? size_t{0} : row->size;
+}
+
+bool CCommonCompileParam::FindSemantic(const std::string& keyword, uint32& semantic) const {
+  const SNameRow* row = FindRow(semanticRows, keyword);
+  if (row == nullptr) {
+    return false;
+  }
+  semantic = row->value;
+  return true;
 }
 
 uint32 CCommonCompileParam::GetSemantic(const std::string& keyword) const {
-  Need(GROUP_SEMANTICS);
-  const auto it = semanticTable.find(keyword);
-  return it == semanticTable.end() ? uint32{SEMANTIC_NONE} : it->second;
+  uint32 semantic = SEMANTIC_NONE;
+  return FindSemantic(keyword, semantic) ? semantic : uint32{SEMANTIC_NONE};
 }
 
 std::string CCommonCompileParam::GetSemanticName(uint32 semantic) const {
-  Need(GROUP_SEMANTICS);
-  const auto it = FindFirstById(semanticTable, semantic, PlainIdOf);
-  return it == semanticTable.end() ? std::string() : it->first;
+  const SNameRow* row = FindRowById(semanticRows, semantic);
+  return row == nullptr ? std::string() : std::string(row->name);
+}
+
+const CCommonCompileParam::SSemanticRow* CCommonCompileParam::FindSemanticRow(uint32 semantic) const {
+  for (const SSemanticRow& row : semanticInfoRows) {
+    if (static_cast<int32>(row.semantic) == static_cast<int32>(semantic)) {
+      return &row;
+    }
+  }
+  return nullptr;
 }
 
 bool CCommonCompileParam::FindSemanticInfo(uint32 semantic, SSemanticInfo& info) const {
-  Need(GROUP_SEMANTICS);
-  const auto it = semanticInfoTable.find(static_cast<int32>(semantic));
-  if (it == semanticInfoTable.end()) {
+  const SSemanticRow* row = FindSemanticRow(semantic);
+  if (row == nullptr) {
     return false;
   }
-  info = it->second;
+  info = SSemanticInfo(row->bit, row->type, row->attributeName, row->builtinName);
   return true;
 }
 
 std::string CCommonCompileParam::GetSemanticAttributeName(uint32 semantic) const {
-  Need(GROUP_SEMANTICS);
-  const auto it = semanticInfoTable.find(static_cast<int32>(semantic));
-  return it == semanticInfoTable.end() ? std::string() : std::get<2>(it->second);
+  const SSemanticRow* row = FindSemanticRow(semantic);
+  return row == nullptr ? std::string() : std::string(row->attributeName);
 }
 
 bool CCommonCompileParam::FindBuiltinUniformType(const std::string& name, uint32& type) const {
@@ -331,23 +443,15 @@ bool CCommonCompileParam::FindBuiltinUniformType(const std::string& name, uint32
 }
 
 bool CCommonCompileParam::FindIntConstant(const std::string& name, uint32& value) const {
-  Need(GROUP_CONSTANTS);
-  const auto it = intConstantTable.find(name);
-  if (it == intConstantTable.end()) {
+  const SNameRow* row = FindRow(intConstantRows, name);
+  if (row == nullptr) {
     return false;
   }
-  value = it->second;
+  value = row->value;
   return true;
 }
 
-bool CCommonCompileParam::FindFloatConstant(const std::string& name, float& value) const {
-  Need(GROUP_CONSTANTS);
-  const auto it = floatConstantTable.find(name);
-  if (it == floatConstantTable.end()) {
-    return false;
-  }
-  value = it->second;
-  return true;
-}
+// The language has no named float constants.
+bool CCommonCompileParam::FindFloatConstant(const std::string& /*name*/, float& /*value*/) const { return false; }
 
 }  // namespace shaderengine

@@ -124,13 +124,28 @@ using SBuiltinUniform = std::tuple<std::string, uint32, std::string>;
 
 class CCommonCompileParam {
  public:
+  // The number of entries of each written table.
+  static constexpr std::size_t kShaderPassCount = 11;
+  static constexpr std::size_t kShaderTypeCount = 2;
+  static constexpr std::size_t kTypeCount = 16;
+  static constexpr std::size_t kSemanticCount = 31;
+  static constexpr std::size_t kSemanticInfoCount = 19;
+  static constexpr std::size_t kIntConstantCount = 12;
+
+  // One entry of the type table.
+  struct STypeEntry {
+    const char* word;
+    uint32 type;
+    size_t size;
+  };
+
   CCommonCompileParam();
   virtual ~CCommonCompileParam();
 
   bool FindShaderPassType(uint32& passType, const std::string& name) const;
 
   const std::map<std::string, uint32>& GetShaderTypeTable() const {
-    Need(GROUP_PASSES);
+    Need(GROUP_SHADER_TYPES);
     return shaderTypeTable;
   }
   uint32 GetShaderType(const std::string& word) const;
@@ -146,6 +161,15 @@ class CCommonCompileParam {
   static size_t GetTypeWordCount();
   static const char* GetTypeWord(size_t index);
   uint32 GetTypeId(const std::string& typeWord) const;
+  // The id and byte size of a type word; false for a word that is no key.
+  bool FindType(const std::string& typeWord, uint32& type, size_t& size) const;
+  // Calls visit with every entry of the type table, in key order.
+  template <typename Visit>
+  void ForEachTypeEntry(Visit&& visit) const {
+    for (const STypeEntry& entry : typeRows) {
+      visit(entry);
+    }
+  }
   std::string GetTypeName(uint32 type) const;
   size_t GetTypeSize(uint32 type) const;
 
@@ -154,6 +178,8 @@ class CCommonCompileParam {
     return semanticTable;
   }
   uint32 GetSemantic(const std::string& keyword) const;
+  // The semantic of a keyword; false for a word that is no key.
+  bool FindSemantic(const std::string& keyword, uint32& semantic) const;
   std::string GetSemanticName(uint32 semantic) const;
   bool FindSemanticInfo(uint32 semantic, SSemanticInfo& info) const;
   std::string GetSemanticAttributeName(uint32 semantic) const;
@@ -172,12 +198,33 @@ class CCommonCompileParam {
   bool FindFloatConstant(const std::string& name, float& value) const;
 
  private:
-  // Every instance has tables of its own, built from the written tables in
-  // groups: each group on the first call that reads it. Most instances read
-  // only some groups (a library's compiler only the type words), and
-  // building the maps is most of what making an instance costs. An instance
-  // may be read from several threads at once.
-  enum ETableGroup : int { GROUP_PASSES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_CONSTANTS, GROUP_COUNT };
+  // Every instance has tables of its own. The lookups search rows that the
+  // constructor copies from the written tables, in key order. The maps that
+  // the accessors hand out, and the uniform list, are made from the same
+  // rows in groups: each group on the first call that reads it, since most
+  // instances never read one and making them is most of what an instance
+  // would cost. An instance may be read from several threads at once.
+  struct SNameRow {
+    const char* name;
+    uint32 value;
+  };
+  struct SSemanticRow {
+    uint32 semantic;
+    uint32 bit;
+    uint32 type;
+    const char* attributeName;
+    const char* builtinName;
+  };
+  const STypeEntry* FindTypeById(uint32 type) const;
+  const SSemanticRow* FindSemanticRow(uint32 semantic) const;
+  SNameRow shaderPassRows[kShaderPassCount] = {};
+  SNameRow shaderTypeRows[kShaderTypeCount] = {};
+  STypeEntry typeRows[kTypeCount] = {};
+  SNameRow semanticRows[kSemanticCount] = {};
+  SSemanticRow semanticInfoRows[kSemanticInfoCount] = {};
+  SNameRow intConstantRows[kIntConstantCount] = {};
+
+  enum ETableGroup : int { GROUP_SHADER_TYPES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_COUNT };
   void Need(ETableGroup group) const {
     if (!built[group].load(std::memory_order_acquire)) {
       Build(group);
@@ -187,14 +234,11 @@ class CCommonCompileParam {
 
   mutable std::atomic<bool> built[GROUP_COUNT] = {};
   mutable std::mutex buildMutex;
-  mutable std::map<std::string, uint32> shaderPassTable;
   mutable std::map<std::string, uint32> shaderTypeTable;
   mutable std::map<std::string, std::tuple<uint32, size_t>> typeTable;
   mutable std::map<std::string, uint32> semanticTable;
   mutable std::map<int32, SSemanticInfo> semanticInfoTable;
   mutable std::vector<SBuiltinUniform> builtinUniforms;
-  mutable std::map<std::string, uint32> intConstantTable;
-  mutable std::map<std::string, float> floatConstantTable;
 };
 
 }  // namespace shaderengine

@@ -275,7 +275,7 @@ bool CShaderParser::IsTableTypeWord(const SToken& token) const {
   if (token.type == TOKEN_TYPE_NAME) {
     return true;
   }
-  return token.type == TOKEN_STRING && param->GetTypeTable().count(std::string(token.text)) != 0;
+  return token.type == TOKEN_STRING && param->GetTypeId(std::string(token.text)) != TYPE_UNKNOWN;
 }
 
 bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }

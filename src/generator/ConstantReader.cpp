@@ -263,21 +263,13 @@ bool CShaderGenerator::ParseConstVariable(std::string& text, const std::shared_p
   }
 }
 
+// Both look the word up among the keys of the type or semantic table.
 bool CShaderGenerator::LookupType(const std::string& typeWord, uint32& type, size_t& size) const {
-  const auto& table = commonCompileParam->GetTypeTable();
-  const auto found = table.find(typeWord);
-  if (found == table.end()) return false;
-  type = std::get<0>(found->second);
-  size = std::get<1>(found->second);
-  return true;
+  return commonCompileParam->FindType(typeWord, type, size);
 }
 
 bool CShaderGenerator::LookupSemantic(const std::string& keyword, uint32& semantic) const {
-  const auto& table = commonCompileParam->GetSemanticTable();
-  const auto found = table.find(keyword);
-  if (found == table.end()) return false;
-  semantic = found->second;
-  return true;
+  return commonCompileParam->FindSemantic(keyword, semantic);
 }
 
 bool CShaderGenerator::ParseConstValue(uint32 declaredType,

@@ -21,15 +21,13 @@ CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
     builtinUniformIndex.Insert(std::get<0>(uniforms[i]), i);
     builtinUniformFilter.Add(std::get<0>(uniforms[i]));
   }
-  const auto& types = GetCommonCompileParam()->GetTypeTable();
-  typeIds.Prepare(types.size());
-  for (const auto& type : types) {
-    const uint32 id = std::get<0>(type.second);
-    typeIds.Insert(type.first, SShaderLabTypeInfo{id, std::get<1>(type.second), CgTypeName(id)});
-    if (id == TYPE_MAT2 || id == TYPE_MAT3 || id == TYPE_MAT4) {
-      matrixTypeFilter.Add(type.first);
+  typeIds.Prepare(CCommonCompileParam::kTypeCount);
+  GetCommonCompileParam()->ForEachTypeEntry([this](const CCommonCompileParam::STypeEntry& type) {
+    typeIds.Insert(type.word, SShaderLabTypeInfo{type.type, type.size, CgTypeName(type.type)});
+    if (type.type == TYPE_MAT2 || type.type == TYPE_MAT3 || type.type == TYPE_MAT4) {
+      matrixTypeFilter.Add(type.word);
     }
-  }
+  });
 }
 
 CShaderLabGenerator::~CShaderLabGenerator() = default;

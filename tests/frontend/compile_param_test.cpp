@@ -110,6 +110,38 @@ TEST_F(CompileParamTest, SemanticsRoundTrip) {
   EXPECT_EQ(param.GetSemanticName(31), "");
 }
 
+// The lookups search rows of their own; they must answer as the maps the
+// accessors hand out, key for key, and walk the types in the map's order.
+TEST_F(CompileParamTest, LookupsAgreeWithTheMaps) {
+  std::vector<std::string> walked;
+  param.ForEachTypeEntry([&walked](const CCommonCompileParam::STypeEntry& entry) { walked.push_back(entry.word); });
+  std::vector<std::string> keys;
+  for (const auto& entry : param.GetTypeTable()) {
+    keys.push_back(entry.first);
+    uint32 type = 99;
+    size_t size = 99;
+    ASSERT_TRUE(param.FindType(entry.first, type, size)) << entry.first;
+    EXPECT_EQ(type, std::get<0>(entry.second)) << entry.first;
+    EXPECT_EQ(size, std::get<1>(entry.second)) << entry.first;
+  }
+  EXPECT_EQ(walked, keys);
+  for (const auto& entry : param.GetSemanticTable()) {
+    uint32 semantic = 99;
+    ASSERT_TRUE(param.FindSemantic(entry.first, semantic)) << entry.first;
+    EXPECT_EQ(semantic, entry.second) << entry.first;
+  }
+  uint32 type = 99;
+  size_t size = 99;
+  uint32 semantic = 99;
+  for (const std::string word : {"", "A", "Texture2", "Texture2DX", "voie", "zzz", "\xff"}) {
+    EXPECT_FALSE(param.FindType(word, type, size)) << word;
+    EXPECT_FALSE(param.FindSemantic(word, semantic)) << word;
+  }
+  EXPECT_EQ(type, 99u);
+  EXPECT_EQ(size, 99u);
+  EXPECT_EQ(semantic, 99u);
+}
+
 TEST_F(CompileParamTest, SemanticInfoOnlyForVertexInputs) {
   EXPECT_EQ(param.GetSemanticInfoTable().size(), 19u);
   SSemanticInfo info(77, 77, "x", "y");
