@@ -9,6 +9,9 @@ namespace {
 
 const char* const kPreprocessorFailure = "Failed to read preprocessor.\n";
 
+constexpr size_t kFirstFunctionCapacity = 16;
+constexpr size_t kFirstArgumentCapacity = 4;
+
 struct SDirectiveWord {
   const char* word;
   int32 type;
@@ -52,6 +55,11 @@ bool CShaderParser::ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& 
       std::shared_ptr<SFunction> function;
       if (!ReadFunction(function)) {
         return AddError("Failed to read function.\n");
+      }
+      if (program->functions.empty()) {
+        // Libraries hold a few functions to a few dozen; room for several at
+        // once instead of regrowing from one.
+        program->functions.reserve(kFirstFunctionCapacity);
       }
       program->functions.push_back(function);
     } else if (IsStructStart()) {
@@ -129,6 +137,9 @@ bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directiv
       return false;
     }
     tallest = std::max(tallest, lastHeight);
+    if (directive->args.empty()) {
+      directive->args.reserve(kFirstArgumentCapacity);
+    }
     directive->args.push_back(argument);
   }
   lastHeight = tallest;

@@ -275,6 +275,7 @@ bool CShaderParser::ReadParameterList(std::vector<NodePtr>& params) {
   if (!ReadDeclaration(false, parameter)) {
     return false;
   }
+  params.reserve(kFirstChildCapacity);
   params.push_back(parameter);
   while (!Peek(")")) {
     if (!Expect(",")) {
