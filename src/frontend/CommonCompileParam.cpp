@@ -132,7 +132,7 @@ constexpr SSemanticRecord kSemanticRecords[] = {
 
 // The back ends walk this list from the first record; an empty Unity name
 // means the ShaderLab target has no replacement.
-const SUniformRecord kBuiltinUniforms[] = {
+constexpr SUniformRecord kBuiltinUniforms[] = {
     {"ZOR_MATRIX_W", TYPE_MAT4, "unity_ObjectToWorld"},
     {"ZOR_MATRIX_V", TYPE_MAT4, "UNITY_MATRIX_V"},
     {"ZOR_MATRIX_P", TYPE_MAT4, "UNITY_MATRIX_P"},
@@ -222,6 +222,7 @@ static_assert(sizeof kTypeWords / sizeof kTypeWords[0] == CCommonCompileParam::k
 static_assert(sizeof kSemantics / sizeof kSemantics[0] == CCommonCompileParam::kSemanticCount);
 static_assert(sizeof kSemanticRecords / sizeof kSemanticRecords[0] == CCommonCompileParam::kSemanticInfoCount);
 static_assert(sizeof kIntConstants / sizeof kIntConstants[0] == CCommonCompileParam::kIntConstantCount);
+static_assert(sizeof kBuiltinUniforms / sizeof kBuiltinUniforms[0] == CCommonCompileParam::kBuiltinUniformCount);
 
 // The row of the key, found by bisection over rows in key order; the first
 // of equal keys, as a map keeps it. Null when there is none.
@@ -277,6 +278,10 @@ CCommonCompileParam::CCommonCompileParam() {
         SSemanticRow{record.semantic, record.bit, record.type, record.attributeName, record.builtinName};
   }
   CopyRows(intConstantRows, kIntConstantsByName);
+  for (std::size_t i = 0; i < kBuiltinUniformCount; ++i) {
+    builtinUniformRows[i] =
+        SBuiltinUniformEntry{kBuiltinUniforms[i].name, kBuiltinUniforms[i].type, kBuiltinUniforms[i].unityName};
+  }
 }
 
 
@@ -432,10 +437,9 @@ std::string CCommonCompileParam::GetSemanticAttributeName(uint32 semantic) const
 }
 
 bool CCommonCompileParam::FindBuiltinUniformType(const std::string& name, uint32& type) const {
-  Need(GROUP_UNIFORMS);
-  for (const SBuiltinUniform& uniform : builtinUniforms) {
-    if (std::get<0>(uniform) == name) {
-      type = std::get<1>(uniform);
+  for (const SBuiltinUniformEntry& uniform : builtinUniformRows) {
+    if (name == uniform.name) {
+      type = uniform.type;
       return true;
     }
   }

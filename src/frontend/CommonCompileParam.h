@@ -131,6 +131,7 @@ class CCommonCompileParam {
   static constexpr std::size_t kSemanticCount = 31;
   static constexpr std::size_t kSemanticInfoCount = 19;
   static constexpr std::size_t kIntConstantCount = 12;
+  static constexpr std::size_t kBuiltinUniformCount = 24;
 
   // One entry of the type table.
   struct STypeEntry {
@@ -193,6 +194,14 @@ class CCommonCompileParam {
     return builtinUniforms;
   }
   bool FindBuiltinUniformType(const std::string& name, uint32& type) const;
+  // One built-in uniform, the entry of that index in GetBuiltinUniforms()
+  // (index below kBuiltinUniformCount), read without making the list.
+  struct SBuiltinUniformEntry {
+    const char* name;
+    uint32 type;
+    const char* unityName;
+  };
+  const SBuiltinUniformEntry& GetBuiltinUniformEntry(size_t index) const { return builtinUniformRows[index]; }
 
   bool FindIntConstant(const std::string& name, uint32& value) const;
   bool FindFloatConstant(const std::string& name, float& value) const;
@@ -223,6 +232,7 @@ class CCommonCompileParam {
   SNameRow semanticRows[kSemanticCount] = {};
   SSemanticRow semanticInfoRows[kSemanticInfoCount] = {};
   SNameRow intConstantRows[kIntConstantCount] = {};
+  SBuiltinUniformEntry builtinUniformRows[kBuiltinUniformCount] = {};
 
   enum ETableGroup : int { GROUP_SHADER_TYPES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_COUNT };
   void Need(ETableGroup group) const {

@@ -14,12 +14,13 @@ constexpr std::size_t kExpectedPropertiesSize = std::size_t{1} << 10;
 }  // namespace
 
 CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
-  const std::vector<SBuiltinUniform>& uniforms = GetCommonCompileParam()->GetBuiltinUniforms();
-  builtinUniformIndex.Prepare(uniforms.size());
-  for (std::size_t i = 0; i < uniforms.size(); ++i) {
+  const CCommonCompileParam& param = *GetCommonCompileParam();
+  builtinUniformIndex.Prepare(CCommonCompileParam::kBuiltinUniformCount);
+  for (std::size_t i = 0; i < CCommonCompileParam::kBuiltinUniformCount; ++i) {
     // Insert keeps the first entry of a name, as a search in table order would.
-    builtinUniformIndex.Insert(std::get<0>(uniforms[i]), i);
-    builtinUniformFilter.Add(std::get<0>(uniforms[i]));
+    const char* name = param.GetBuiltinUniformEntry(i).name;
+    builtinUniformIndex.Insert(name, i);
+    builtinUniformFilter.Add(name);
   }
   typeIds.Prepare(CCommonCompileParam::kTypeCount);
   GetCommonCompileParam()->ForEachTypeEntry([this](const CCommonCompileParam::STypeEntry& type) {

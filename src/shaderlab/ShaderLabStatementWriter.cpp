@@ -231,13 +231,13 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   const std::size_t* builtin =
       builtinUniformFilter.MayContain(text) ? builtinUniformIndex.Find(text) : nullptr;
   if (builtin) {
-    const SBuiltinUniform& uniform = GetCommonCompileParam()->GetBuiltinUniforms()[*builtin];
-    const std::string& name = std::get<2>(uniform);
+    const CCommonCompileParam::SBuiltinUniformEntry& uniform = GetCommonCompileParam()->GetBuiltinUniformEntry(*builtin);
+    const std::string_view name = uniform.unityName;
     if (context.variables) {
       // So that a product with a built-in matrix is written with mul.
-      context.variables->Declare(name, CgTypeName(std::get<1>(uniform)), false);
+      context.variables->Declare(name, CgTypeName(uniform.type), false);
     }
-    if (std::string_view(name) == "_WorldSpaceLightPos0") {
+    if (name == "_WorldSpaceLightPos0") {
       if (IsOperatorParent(parentType)) {
         return Emit(out, {"(", kNegatedLightPrefix, name, ")"});
       }
@@ -262,11 +262,11 @@ bool CShaderLabGenerator::ReplaceBuiltinUniform(std::string& name,
   if (!index) {
     return false;
   }
-  const SBuiltinUniform& uniform = GetCommonCompileParam()->GetBuiltinUniforms()[*index];
-  name = std::get<2>(uniform);
+  const CCommonCompileParam::SBuiltinUniformEntry& uniform = GetCommonCompileParam()->GetBuiltinUniformEntry(*index);
+  name = uniform.unityName;
   if (variables) {
     // So that a product with a built-in matrix is written with mul.
-    variables->Declare(name, CgTypeName(std::get<1>(uniform)), false);
+    variables->Declare(name, CgTypeName(uniform.type), false);
   }
   if (name == "_WorldSpaceLightPos0") {
     name.insert(0, kNegatedLightPrefix.data(), kNegatedLightPrefix.size());

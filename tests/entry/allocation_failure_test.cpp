@@ -7,6 +7,7 @@
 // test has armed them on its own thread.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -92,7 +93,7 @@ TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
   const std::string internal = "[ShaderCompileError] Internal error: out of memory\n";
   long checked = 0;
   // Every point early on, then a spread over the whole request.
-  for (long at = 0; at < total; at += at < 300 ? 1 : 1 + total / 400) {
+  for (long at = 0; at < total; at += at < 600 ? 1 : 1 + total / 400) {
     for (const bool forever : {false, true}) {
       SCOPED_TRACE("allocation " + std::to_string(at) + (forever ? " and all later" : ""));
       const SCall call = CallWithFailure(shader, at, forever);
@@ -109,7 +110,8 @@ TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
       ++checked;
     }
   }
-  EXPECT_GT(checked, 600);
+  // Every one of the first 600 points, each failing once and for good.
+  EXPECT_GE(checked, 2 * std::min(total, 600L));
   // And the next call on this thread works as before.
   const SCall after = CallWithFailure(shader, 1L << 40, false);
   EXPECT_TRUE(after.succeeded);

@@ -195,6 +195,11 @@ TEST_F(CompileParamTest, BuiltinUniformsInFixedOrder) {
       {"ZOR_IBL_SPECULAR_MIPCOUNT", TYPE_FLOAT, "UNITY_SPECCUBE_LOD_STEPS"},
   };
   EXPECT_EQ(param.GetBuiltinUniforms(), expected);
+  ASSERT_EQ(expected.size(), CCommonCompileParam::kBuiltinUniformCount);
+  for (size_t i = 0; i < expected.size(); ++i) {
+    const CCommonCompileParam::SBuiltinUniformEntry& entry = param.GetBuiltinUniformEntry(i);
+    EXPECT_EQ(SBuiltinUniform(entry.name, entry.type, entry.unityName), expected[i]) << i;
+  }
 }
 
 TEST_F(CompileParamTest, BuiltinUniformTypeByExactName) {
