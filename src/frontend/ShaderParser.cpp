@@ -167,16 +167,13 @@ CShaderParser::CNestingLevel::~CNestingLevel() {
 
 bool CShaderParser::AcceptCloseBrace() { return Accept("}"); }
 
-bool CShaderParser::Expect(const char* text) {
+// The report of a failed Expect: the end, or the token that stands there.
+bool CShaderParser::ReportExpected() {
   const SToken& token = Current();
   if (token.type == TOKEN_NONE) {
     return AddError(kUnexpectedEnd);
   }
-  if (!HasText(token, text)) {
-    return AddError(UnexpectedTokenMessage(token));
-  }
-  Step();
-  return true;
+  return AddError(UnexpectedTokenMessage(token));
 }
 
 bool CShaderParser::ReadNumber(SToken& token) {

@@ -140,7 +140,16 @@ class CShaderParser {
     }
     return i == size;
   }
-  bool Expect(const char* text);
+  // Accept, or report what stands at the cursor and fail. Inline like
+  // Accept, so that the comparison with the written text needs no loop;
+  // only the report is out of line.
+  bool Expect(const char* text) {
+    if (Accept(text)) {
+      return true;
+    }
+    return ReportExpected();
+  }
+  bool ReportExpected();
   bool ReadNumber(SToken& token);
   bool ReadTokenOfType(ETokenType type, std::string& text);
   bool ReadTokenOfType(ETokenType type, std::string_view& text);
