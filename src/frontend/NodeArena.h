@@ -75,6 +75,29 @@ class CNodeArena {
     return object;
   }
 
+  // The same for a type made in great numbers (the nodes): its objects are
+  // kept side by side in blocks of their own, with no entry each, and
+  // destroyed by a walk over those blocks.
+  template <typename T, typename... Arguments>
+  T* MakeDense(Arguments&&... arguments) {
+    if (denseBlocks.empty() || denseBlocks.back().destroyAll != &DestroyAll<T> ||
+        denseBlocks.back().count == denseBlocks.back().capacity) {
+      AddDenseBlock(sizeof(T), &DestroyAll<T>);
+    }
+    SDenseBlock& block = denseBlocks.back();
+    void* memory = block.memory + block.count * sizeof(T);
+    T* object = nullptr;
+    if constexpr (sizeof...(Arguments) == 0) {
+      object = new (memory) T;
+    } else {
+      object = new (memory) T(std::forward<Arguments>(arguments)...);
+    }
+    // Counted once made, so that a constructor that throws leaves nothing
+    // to destroy.
+    ++block.count;
+    return object;
+  }
+
  private:
   // One object to destroy, in a chain from the newest to the oldest.
   struct SEntry {
@@ -92,6 +115,25 @@ class CNodeArena {
 
   void* AllocateInNewBlock(std::size_t bytes);
 
+  // A block of objects of one type, count of them made, room for capacity.
+  struct SDenseBlock {
+    unsigned char* memory;
+    std::size_t count;
+    std::size_t capacity;
+    void (*destroyAll)(unsigned char* memory, std::size_t count);
+  };
+  template <typename T>
+  static void DestroyAll(unsigned char* memory, std::size_t count) {
+    for (std::size_t i = count; i-- > 0;) {
+      T* typed = reinterpret_cast<T*>(memory + i * sizeof(T));
+      if (ArenaObjectHoldsResources(*typed)) {
+        typed->T::~T();
+      }
+    }
+  }
+  void AddDenseBlock(std::size_t objectSize, void (*destroyAll)(unsigned char*, std::size_t));
+
+  std::vector<SDenseBlock> denseBlocks;
   SEntry* newest = nullptr;
   // The block being filled (null before the first).
   unsigned char* current = nullptr;

@@ -308,7 +308,7 @@ bool CShaderParser::IsDeclarationStart() const {
 // Node factories
 
 CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
-  SASTNode* node = arena->Make<SASTNode>(arena.get());
+  SASTNode* node = arena->MakeDense<SASTNode>(arena.get());
   node->type = type;
   ++nodeCount;
   return UnownedPointer(node);
@@ -318,7 +318,7 @@ CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
 // the arena with it.
 CShaderParser::NodePtr CShaderParser::MakeTextNode(int32 type, std::string_view text) {
   ++nodeCount;
-  return UnownedPointer(arena->Make<SASTNode>(type, text, arena.get()));
+  return UnownedPointer(arena->MakeDense<SASTNode>(type, text, arena.get()));
 }
 
 std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {

@@ -387,9 +387,9 @@ bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
 // A deep copy made in this parse's arena, like the node's own copy on the
 // heap; its links, like every link the parser makes, own nothing.
 CShaderParser::NodePtr CShaderParser::CopyIntoArena(const SASTNode& source) {
-  SASTNode* root = arena->Make<SASTNode>(arena.get());
+  SASTNode* root = arena->MakeDense<SASTNode>(arena.get());
   CopyTreeInto(
-      *root, source, [this] { return UnownedPointer(arena->Make<SASTNode>(arena.get())); },
+      *root, source, [this] { return UnownedPointer(arena->MakeDense<SASTNode>(arena.get())); },
       [this](const SASTPreprocessor& from) {
         SASTPreprocessor* directive = arena->Make<SASTPreprocessor>();
         directive->type = from.type;
