@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -56,6 +57,51 @@ TEST(NodeArena, DestroysWhatItMadeNewestFirst) {
   }
   ASSERT_EQ(destroyed.size(), 3000u);
   for (int i = 0; i < 3000; ++i) EXPECT_EQ(destroyed[static_cast<std::size_t>(i)], 2999 - i);
+}
+
+// Dense objects (the nodes) sit in blocks of their own: blocks change with
+// the type, a constructor that throws leaves nothing behind, and an object
+// that holds nothing is left as it is.
+struct SDenseObject {
+  static std::vector<int>* destroyed;
+  explicit SDenseObject(int objectId, bool fail = false) : id(objectId) {
+    if (fail) throw std::runtime_error("refused");
+  }
+  ~SDenseObject() { destroyed->push_back(id); }
+  int id;
+};
+std::vector<int>* SDenseObject::destroyed = nullptr;
+// Objects with a negative id hold nothing.
+bool ArenaObjectHoldsResources(const SDenseObject& object) { return object.id >= 0; }
+
+struct SOtherDenseObject {
+  std::string text = std::string(40, 'y');
+};
+
+TEST(NodeArena, DenseObjectsAreDestroyedOnceUnlessTheyHoldNothing) {
+  std::vector<int> destroyed;
+  SDenseObject::destroyed = &destroyed;
+  SCountedObject::destroyed = &destroyed;
+  std::vector<std::string*> others;
+  {
+    CNodeArena arena;
+    for (int i = 0; i < 1000; ++i) {
+      arena.MakeDense<SDenseObject>(i % 10 == 9 ? -i : i);
+      if (i % 300 == 0) {
+        others.push_back(&arena.MakeDense<SOtherDenseObject>()->text);
+        arena.Make<SCountedObject>()->id = 5000 + i;
+      }
+    }
+    EXPECT_THROW(arena.MakeDense<SDenseObject>(7777, true), std::runtime_error);
+    for (const std::string* text : others) EXPECT_EQ(*text, std::string(40, 'y'));
+    EXPECT_TRUE(destroyed.empty());
+  }
+  // The entries first, newest first; then the dense objects, newest first.
+  std::vector<int> expected = {5900, 5600, 5300, 5000};
+  for (int i = 999; i >= 0; --i) {
+    if (i % 10 != 9) expected.push_back(i);
+  }
+  EXPECT_EQ(destroyed, expected);
 }
 
 // The descriptor's trees outlive the compiler and its parser: a pointer
