@@ -232,13 +232,13 @@ const Row* FindRow(const Row (&rows)[N], const std::string& key) {
   std::size_t high = N;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (key.compare(rows[middle].name) > 0) {
+    if (std::string_view(key) > rows[middle].name) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  return low < N && key.compare(rows[low].name) == 0 ? &rows[low] : nullptr;
+  return low < N && std::string_view(key) == rows[low].name ? &rows[low] : nullptr;
 }
 
 // The first row in key order whose value is the id: an id that two keys
@@ -354,13 +354,13 @@ bool CCommonCompileParam::FindType(const std::string& typeWord, uint32& type, si
   std::size_t high = kTypeCount;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (typeWord.compare(typeRows[middle].word) > 0) {
+    if (std::string_view(typeWord) > typeRows[middle].word) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  if (low == kTypeCount || typeWord.compare(typeRows[low].word) != 0) {
+  if (low == kTypeCount || std::string_view(typeWord) != typeRows[low].word) {
     return false;
   }
   type = typeRows[low].type;

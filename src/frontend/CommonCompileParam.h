@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -135,7 +136,7 @@ class CCommonCompileParam {
 
   // One entry of the type table.
   struct STypeEntry {
-    const char* word;
+    std::string_view word;
     uint32 type;
     size_t size;
   };
@@ -214,7 +215,7 @@ class CCommonCompileParam {
   // instances never read one and making them is most of what an instance
   // would cost. An instance may be read from several threads at once.
   struct SNameRow {
-    const char* name;
+    std::string_view name;
     uint32 value;
   };
   struct SSemanticRow {

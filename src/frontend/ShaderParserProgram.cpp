@@ -1,5 +1,6 @@
 // Shader programs and library bodies, directive lines, structs and functions.
 #include <algorithm>
+#include <string_view>
 
 #include "frontend/ShaderParser.h"
 
@@ -13,18 +14,18 @@ constexpr size_t kFirstFunctionCapacity = 16;
 constexpr size_t kFirstArgumentCapacity = 4;
 
 struct SDirectiveWord {
-  const char* word;
+  std::string_view word;
   int32 type;
 };
 
-const SDirectiveWord kDirectiveWords[] = {
+constexpr SDirectiveWord kDirectiveWords[] = {
     {"version", PREPROCESSOR_VERSION}, {"include", PREPROCESSOR_INCLUDE}, {"define", PREPROCESSOR_DEFINE},
     {"pragma", PREPROCESSOR_PRAGMA},   {"ifdef", PREPROCESSOR_IFDEF},     {"if", PREPROCESSOR_IF},
     {"ifndef", PREPROCESSOR_IFNDEF},   {"else", PREPROCESSOR_ELSE},       {"elif", PREPROCESSOR_ELIF},
     {"endif", PREPROCESSOR_ENDIF},
 };
 
-int32 FindDirectiveType(const std::string& word) {
+int32 FindDirectiveType(std::string_view word) {
   for (const SDirectiveWord& entry : kDirectiveWords) {
     if (word == entry.word) {
       return entry.type;

@@ -114,7 +114,7 @@ TEST_F(CompileParamTest, SemanticsRoundTrip) {
 // accessors hand out, key for key, and walk the types in the map's order.
 TEST_F(CompileParamTest, LookupsAgreeWithTheMaps) {
   std::vector<std::string> walked;
-  param.ForEachTypeEntry([&walked](const CCommonCompileParam::STypeEntry& entry) { walked.push_back(entry.word); });
+  param.ForEachTypeEntry([&walked](const CCommonCompileParam::STypeEntry& entry) { walked.emplace_back(entry.word); });
   std::vector<std::string> keys;
   for (const auto& entry : param.GetTypeTable()) {
     keys.push_back(entry.first);
