@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/InlineStack.h"
 #include "frontend/ShaderParser.h"
 
 namespace shaderengine {
@@ -107,7 +108,7 @@ void ForEachChild(const SASTNode& node, Visit&& visit) {
 // limit.
 size_t CountNodes(const SASTNode& root, size_t limit) {
   size_t count = 0;
-  std::vector<const SASTNode*> pending{&root};
+  CInlineStack<const SASTNode*, 32> pending(&root);
   while (!pending.empty() && count <= limit) {
     const SASTNode* node = pending.back();
     pending.pop_back();
@@ -121,7 +122,7 @@ size_t CountNodes(const SASTNode& root, size_t limit) {
 // included; walked without recursion.
 int32 TreeHeight(const SASTNode& root) {
   int32 tallest = 0;
-  std::vector<std::pair<const SASTNode*, int32>> pending{{&root, 1}};
+  CInlineStack<std::pair<const SASTNode*, int32>, 32> pending({&root, 1});
   while (!pending.empty()) {
     const SASTNode* node = pending.back().first;
     const int32 depth = pending.back().second;
@@ -449,7 +450,7 @@ bool CShaderParser::ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreproc
 // parameter is replaced by a copy of its argument. Called names are never
 // replaced.
 bool CShaderParser::SubstituteMacroParameters(NodePtr& node, const std::map<std::string, NodePtr>& parameters) {
-  std::vector<NodePtr*> pending{&node};
+  CInlineStack<NodePtr*, 32> pending(&node);
   while (!pending.empty()) {
     NodePtr* slot = pending.back();
     pending.pop_back();

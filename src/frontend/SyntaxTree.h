@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "frontend/CommonCompileParam.h"
+#include "frontend/InlineStack.h"
 #include "frontend/NodeArena.h"
 
 namespace shaderengine {
@@ -230,7 +231,7 @@ void CopyTreeInto(SASTNode& target, const SASTNode& source, MakeNode makeNode, C
     const SASTNode* source;
     SASTNode* target;
   };
-  std::vector<SPending> pending{{&source, &target}};
+  CInlineStack<SPending, 32> pending(SPending{&source, &target});
   // The copy of one link (null stays null), queued to be filled.
   auto start = [&pending, &makeNode](const std::shared_ptr<SASTNode>& child) -> std::shared_ptr<SASTNode> {
     if (!child) {
