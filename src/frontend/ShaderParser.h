@@ -100,8 +100,8 @@ class CShaderParser {
   // One token on: the storage's step (over line feeds), then the token
   // found there.
   void Step() {
-    tokens->Next();
-    FollowCursor();
+    const SToken* token = tokens->Advance();
+    currentToken = token == nullptr ? &noToken : token;
   }
   void Consume() {
     if (!IsAtEnd()) {

@@ -182,6 +182,29 @@ class CTokenStorage {
     }
     return true;
   }
+  // Next(), and then the token at the cursor, or null where that is a line
+  // feed or the cursor stands past the list: the parser's step, in one.
+  const SToken* Advance() {
+    const std::int32_t count = Count();
+    if (index < 0 || index >= count) {
+      return nullptr;
+    }
+    if (index == count - 1) {
+      index = count;
+      return nullptr;
+    }
+    const SToken* token = &tokens[static_cast<size_t>(index) + 1];
+    const SToken* last = &tokens[static_cast<size_t>(count) - 1];
+    while (token->type == TOKEN_NEWLINE) {
+      if (token == last) {
+        index = count - 1;
+        return nullptr;
+      }
+      ++token;
+    }
+    index = static_cast<std::int32_t>(token - tokens.data());
+    return token;
+  }
   void SkipLeadingNewlines();
   bool GetErrorLocation(std::string& line, std::int32_t& lineNumber) const;
 

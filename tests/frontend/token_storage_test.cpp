@@ -202,6 +202,30 @@ TEST(TokenStorageTest, IndexRoundTripsEveryState) {
   }
 }
 
+// Advance is Next followed by a look at the cursor: from every index (and
+// from outside the list) it leaves the same state as Next and gives the
+// token there, or null on a line feed or past the list.
+TEST(TokenStorageTest, AdvanceIsNextAndALookAtTheCursor) {
+  for (const std::string source : {"", "\n", "a", "a\n", "\n\na", "x = y\n\nz\n", "a\n\n\n", "a b\n\nc d"}) {
+    auto stepped = MakeStorage(source);
+    auto advanced = MakeStorage(source);
+    const std::int32_t count = static_cast<std::int32_t>(stepped->GetTokenCount());
+    for (std::int32_t start = -2; start <= count + 1; ++start) {
+      stepped->SetIndex(start);
+      advanced->SetIndex(start);
+      stepped->Next();
+      const SToken* token = advanced->Advance();
+      ASSERT_TRUE(ViewOf(*advanced) == ViewOf(*stepped)) << source << " from " << start;
+      const SToken* expected = stepped->TokenAt(stepped->GetIndex());
+      if (expected != nullptr && expected->type == TOKEN_NEWLINE) {
+        expected = nullptr;
+      }
+      EXPECT_EQ(token, expected == nullptr ? nullptr : advanced->TokenAt(advanced->GetIndex()))
+          << source << " from " << start;
+    }
+  }
+}
+
 TEST(TokenStorageTest, IndicesOutsideTheListReadAsTheEnd) {
   auto storage = MakeStorage("a b");
   for (std::int32_t index : {-5, -1, 3, 100}) {
