@@ -10,12 +10,14 @@ namespace {
 // rows of its own when it is made; the maps of the accessors are made from
 // those rows, one entry at a time, so that each string is made once, in its
 // map node.
+// Names are views of the literals below (each with its NUL after it), so
+// that their lengths are known when the program is compiled.
 struct SNamedValue {
-  const char* name;
+  std::string_view name;
   uint32 value;
 };
 struct STypeWord {
-  const char* name;
+  std::string_view name;
   uint32 type;
   size_t size;
 };
@@ -176,19 +178,9 @@ constexpr SNamedValue kIntConstants[] = {
     {"ZOR_COLOR_SPACE_GAMMA", ZOR_COLOR_SPACE_GAMMA},
 };
 
-// The byte order of std::string keys: unsigned bytes, a prefix first.
-constexpr bool KeyLess(const char* left, const char* right) {
-  for (;; ++left, ++right) {
-    const auto l = static_cast<unsigned char>(*left);
-    const auto r = static_cast<unsigned char>(*right);
-    if (l != r) {
-      return l < r;
-    }
-    if (l == 0) {
-      return false;
-    }
-  }
-}
+// The byte order of std::string keys: unsigned bytes, a prefix first (the
+// order of std::string_view's comparison too).
+constexpr bool KeyLess(std::string_view left, std::string_view right) { return left < right; }
 
 // The rows of a written table in the key order of a map of them; stable, so
 // that of two equal keys the first written comes first (and a map keeps it).
@@ -327,7 +319,7 @@ void CCommonCompileParam::Build(ETableGroup group) const {
 size_t CCommonCompileParam::GetTypeWordCount() { return sizeof kTypeWords / sizeof kTypeWords[0]; }
 
 const char* CCommonCompileParam::GetTypeWord(size_t index) {
-  return index < GetTypeWordCount() ? kTypeWords[index].name : "";
+  return index < GetTypeWordCount() ? kTypeWords[index].name.data() : "";
 }
 
 bool CCommonCompileParam::FindShaderPassType(uint32& passType, const std::string& name) const {

@@ -9,17 +9,19 @@ namespace shaderengine {
 namespace {
 
 // Shader text holds about one token per four to eight bytes, line feeds
-// included; reserving for the higher density up front saves the list's
-// regrowth. The cap keeps
-// a huge source of comments only from reserving memory it never uses.
+// included, and short texts (a library of one line) somewhat more; reserving
+// for a higher density and a few tokens more up front saves the list's
+// regrowth. The cap keeps a huge source of comments only from reserving
+// memory it never uses.
 constexpr size_t kBytesPerReservedToken = 4;
+constexpr size_t kExtraReservedTokens = 32;
 constexpr size_t kMaxReservedTokens = size_t{1} << 20;
 
 }  // namespace
 
 CTokenStorage::CTokenStorage(const std::string& sourceText)
     : source(sourceText), begin(source.c_str()), end(source.c_str() + source.size()) {
-  tokens.reserve(std::min(source.size() / kBytesPerReservedToken, kMaxReservedTokens));
+  tokens.reserve(std::min(source.size() / kBytesPerReservedToken + kExtraReservedTokens, kMaxReservedTokens));
 }
 
 CTokenStorage::~CTokenStorage() = default;
