@@ -229,6 +229,7 @@ class CShaderParser {
   bool ReadAssignment(NodePtr& out);
   bool ReadBinary(int32 minLevel, NodePtr& out);
   bool ReadUnary(NodePtr& out);
+  bool ReadPrefixOperand(int32 type, NodePtr& out);
   bool ReadPostfix(NodePtr& out);
   bool ReadIndexSuffix(NodePtr& out, int32& height);
   bool ReadPrimary(NodePtr& out);

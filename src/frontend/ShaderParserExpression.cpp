@@ -10,6 +10,15 @@
 
 namespace shaderengine {
 
+// The readers below the unary level are steps of one operand, each called
+// from one place: they are folded into the reader that calls them, so that
+// an operand costs one call per level of recursion instead of one per step.
+#if defined(__GNUC__)
+#define LUMO_EXPRESSION_STEP inline __attribute__((always_inline))
+#else
+#define LUMO_EXPRESSION_STEP inline
+#endif
+
 namespace {
 
 const char* const kSourceTooLarge = "Source is too large.\n";
@@ -232,11 +241,17 @@ bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
 
 // ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
 // A unary minus is a NODE_SUB over an empty number; a unary plus makes no node.
-bool CShaderParser::ReadUnary(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadUnary(NodePtr& out) {
   const int32 type = AcceptPrefixOperator();
   if (type == NODE_NONE) {
     return ReadPostfix(out);
   }
+  return ReadPrefixOperand(type, out);
+}
+
+// The operand of a prefix operator of the given type, then the operator's
+// node over it.
+bool CShaderParser::ReadPrefixOperand(int32 type, NodePtr& out) {
   CNestingLevel level(*this);
   if (!level.Entered()) {
     return false;
@@ -260,7 +275,7 @@ bool CShaderParser::ReadUnary(NodePtr& out) {
 
 // ReadPostfix: Primary { "[" Expression "]" [ "(" CallArguments ] |
 //   "." IDENTIFIER | "++" | "--" }
-bool CShaderParser::ReadPostfix(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadPostfix(NodePtr& out) {
   if (!ReadPrimary(out)) {
     return false;
   }
@@ -322,7 +337,7 @@ bool CShaderParser::ReadIndexSuffix(NodePtr& out, int32& height) {
 }
 
 // ReadPrimary: "(" Expression ")" | NameOrCall | Literal
-bool CShaderParser::ReadPrimary(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(NodePtr& out) {
   if (!CheckNodeBudget()) {
     return false;
   }
@@ -342,7 +357,7 @@ bool CShaderParser::ReadPrimary(NodePtr& out) {
 
 // ReadNameOrCall: Name [ "(" CallArguments ]
 // A type name before "(" is a constructor call such as vec4(1.0).
-bool CShaderParser::ReadNameOrCall(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadNameOrCall(NodePtr& out) {
   const std::string_view name = TryReadName();
   if (Accept("(")) {
     return ReadCallArguments(std::string(name), out);
@@ -351,7 +366,7 @@ bool CShaderParser::ReadNameOrCall(NodePtr& out) {
 }
 
 // ReadLiteral: STRING | NUMBER
-bool CShaderParser::ReadLiteral(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadLiteral(NodePtr& out) {
   if (IsStringLiteral()) {
     std::string text;
     ReadStringLiteral(text);
