@@ -227,6 +227,7 @@ class CShaderParser {
   // Expressions, lowest level first.
   bool ReadExpression(NodePtr& out);
   bool ReadAssignment(NodePtr& out);
+  bool ReadAssignedValue(int32 type, NodePtr& out);
   bool ReadBinary(int32 minLevel, NodePtr& out);
   bool ReadUnary(NodePtr& out);
   bool ReadPrefixOperand(int32 type, NodePtr& out);

@@ -191,7 +191,7 @@ bool CShaderParser::ReadExpression(NodePtr& out) {
 
 // ReadAssignment: Logical [ ("=" | "+=" | "-=" | "*=" | "/=") Assignment ]
 // Right-associative: a = b += c is a = (b += c).
-bool CShaderParser::ReadAssignment(NodePtr& out) {
+LUMO_EXPRESSION_STEP bool CShaderParser::ReadAssignment(NodePtr& out) {
   if (!ReadBinary(LEVEL_LOGICAL, out)) {
     return false;
   }
@@ -199,6 +199,12 @@ bool CShaderParser::ReadAssignment(NodePtr& out) {
   if (type == NODE_NONE) {
     return true;
   }
+  return ReadAssignedValue(type, out);
+}
+
+// The right side of an assignment operator of the given type, then the
+// operator's node over out and it.
+bool CShaderParser::ReadAssignedValue(int32 type, NodePtr& out) {
   const int32 leftHeight = lastHeight;
   CNestingLevel level(*this);
   if (!level.Entered()) {
