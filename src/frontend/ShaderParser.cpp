@@ -307,20 +307,6 @@ bool CShaderParser::IsDeclarationStart() const {
 // ---------------------------------------------------------------------------
 // Node factories
 
-CShaderParser::NodePtr CShaderParser::MakeNode(int32 type) {
-  SASTNode* node = arena->MakeDense<SASTNode>(arena.get());
-  node->type = type;
-  ++nodeCount;
-  return UnownedPointer(node);
-}
-
-// The text is made in place with the node. A node's child lists live in
-// the arena with it.
-CShaderParser::NodePtr CShaderParser::MakeTextNode(int32 type, std::string_view text) {
-  ++nodeCount;
-  return UnownedPointer(arena->MakeDense<SASTNode>(type, text, arena.get()));
-}
-
 std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {
   return UnownedPointer(arena->Make<SASTPreprocessor>());
 }

@@ -172,14 +172,24 @@ class CShaderParser {
   bool IsDeclarationStart() const;
 
   // Node factories.
-  NodePtr MakeNode(int32 type);
+  // Inline: a parse makes a node for almost every token. A node's child
+  // lists live in the arena with it; a text is made in place with it.
+  NodePtr MakeNode(int32 type) {
+    SASTNode* node = arena->MakeDense<SASTNode>(arena.get());
+    node->type = type;
+    ++nodeCount;
+    return UnownedPointer(node);
+  }
   std::shared_ptr<SASTPreprocessor> MakeDirective();
   // Gives every record pointer into this parse's arena a share of it.
   void ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const;
   NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
   NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
   // A leaf that carries a text: a number, string, type word, semantic or name.
-  NodePtr MakeTextNode(int32 type, std::string_view text);
+  NodePtr MakeTextNode(int32 type, std::string_view text) {
+    ++nodeCount;
+    return UnownedPointer(arena->MakeDense<SASTNode>(type, text, arena.get()));
+  }
   bool MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out);
   bool MakeNameNode(std::string_view name, NodePtr& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
