@@ -311,23 +311,6 @@ std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {
   return UnownedPointer(arena->Make<SASTPreprocessor>());
 }
 
-CShaderParser::NodePtr CShaderParser::MakeUnaryNode(int32 type, const NodePtr& left) {
-  NodePtr node = MakeNode(type);
-  node->left = left;
-  return node;
-}
-
-// The node takes the text of the token at the cursor: for an operator, the
-// token after its right operand.
-CShaderParser::NodePtr CShaderParser::MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right) {
-  NodePtr node = MakeTextNode(type, Current().text);
-  node->left = left;
-  node->right = right;
-  left->isLeft = true;
-  right->isLeft = false;
-  return node;
-}
-
 // A declared variable; its name goes through the name rule, so an
 // object-like macro of that name gives its value. Sets lastHeight.
 bool CShaderParser::MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out) {

@@ -183,8 +183,21 @@ class CShaderParser {
   std::shared_ptr<SASTPreprocessor> MakeDirective();
   // Gives every record pointer into this parse's arena a share of it.
   void ShareArenaWithRecords(SAstLUMODescriptor* lumo, SAstLUMOLibDescriptor* lumoLib) const;
-  NodePtr MakeUnaryNode(int32 type, const NodePtr& left);
-  NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right);
+  NodePtr MakeUnaryNode(int32 type, const NodePtr& left) {
+    NodePtr node = MakeNode(type);
+    node->left = left;
+    return node;
+  }
+  // The node takes the text of the token at the cursor: for an operator,
+  // the token after its right operand.
+  NodePtr MakeBinaryNode(int32 type, const NodePtr& left, const NodePtr& right) {
+    NodePtr node = MakeTextNode(type, Current().text);
+    node->left = left;
+    node->right = right;
+    left->isLeft = true;
+    right->isLeft = false;
+    return node;
+  }
   // A leaf that carries a text: a number, string, type word, semantic or name.
   NodePtr MakeTextNode(int32 type, std::string_view text) {
     ++nodeCount;
