@@ -80,6 +80,9 @@ class CNodeArena {
   // destroyed by a walk over those blocks.
   template <typename T, typename... Arguments>
   T* MakeDense(Arguments&&... arguments) {
+    // A block starts aligned for any type, and each object at a multiple of
+    // its size, which is a multiple of its alignment.
+    static_assert(alignof(T) <= alignof(std::max_align_t), "a dense type needs more alignment than a block has");
     if (denseBlocks.empty() || denseBlocks.back().destroyAll != &DestroyAll<T> ||
         denseBlocks.back().count == denseBlocks.back().capacity) {
       AddDenseBlock(sizeof(T), &DestroyAll<T>);
