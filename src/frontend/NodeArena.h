@@ -8,9 +8,11 @@
 //   - the descriptors' records (statement lists, globals, functions, the
 //     define set) hold pointers that share the ownership of the whole arena,
 //     so a tree lives as long as any record pointer into it, and every node
-//     reached from such a pointer lives as long as that pointer.
-// When the last owner lets go, the arena destroys every object it made,
-// newest first, without recursion, and returns its blocks.
+//     reached from such a pointer lives as long as that pointer;
+//   - the nodes' child lists take their memory from the arena too.
+// When the last owner lets go, the arena destroys every object it made
+// (newest first within each kind), without recursion, and then returns its
+// blocks.
 #pragma once
 
 #include <cstddef>
