@@ -145,22 +145,8 @@ bool CShaderParser::CheckNodeBudget() {
   return true;
 }
 
-bool CShaderParser::ReportTreeTooTall() { return ReportParseError(kNestingTooDeep); }
-
-CShaderParser::CNestingLevel::CNestingLevel(CShaderParser& parser)
-    : parser(parser), entered(parser.nestingDepth < kMaxNestingDepth) {
-  if (entered) {
-    ++parser.nestingDepth;
-  } else {
-    parser.ReportParseError(kNestingTooDeep);
-  }
-}
-
-CShaderParser::CNestingLevel::~CNestingLevel() {
-  if (entered) {
-    --parser.nestingDepth;
-  }
-}
+// Too many open levels, or a tree too tall: the same report.
+bool CShaderParser::ReportNestingTooDeep() { return ReportParseError(kNestingTooDeep); }
 
 // ---------------------------------------------------------------------------
 // Token primitives

@@ -49,10 +49,22 @@ class CShaderParser {
 
   // Counts one level of nesting while it lives. Past the limit it reports
   // "Nesting is too deep." and is not entered, and the reader fails.
+  // Inline: entered for every statement and expression.
   class CNestingLevel {
    public:
-    explicit CNestingLevel(CShaderParser& parser);
-    ~CNestingLevel();
+    explicit CNestingLevel(CShaderParser& owner)
+        : parser(owner), entered(owner.nestingDepth < kMaxNestingDepth) {
+      if (entered) {
+        ++parser.nestingDepth;
+      } else {
+        parser.ReportNestingTooDeep();
+      }
+    }
+    ~CNestingLevel() {
+      if (entered) {
+        --parser.nestingDepth;
+      }
+    }
     CNestingLevel(const CNestingLevel&) = delete;
     CNestingLevel& operator=(const CNestingLevel&) = delete;
     bool Entered() const { return entered; }
@@ -74,12 +86,12 @@ class CShaderParser {
   // would be too tall for the recursive passes over it fails.
   bool Measured(int32 height) {
     if (height > kMaxTreeHeight) {
-      return ReportTreeTooTall();
+      return ReportNestingTooDeep();
     }
     lastHeight = height;
     return true;
   }
-  bool ReportTreeTooTall();
+  bool ReportNestingTooDeep();
 
   // End of the token list and the current token.
   // The end: the last token has been consumed (the storage's cursor then
