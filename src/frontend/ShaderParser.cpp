@@ -240,25 +240,8 @@ std::string_view CShaderParser::TryReadTypeName() {
   return name;
 }
 
-std::string_view CShaderParser::TryReadName() {
-  const SToken& token = Current();
-  if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
-    return std::string_view();
-  }
-  const std::string_view name = token.text;
-  Consume();
-  return name;
-}
-
-// Whether the token's text is a key of the type table. The tokenizer makes
-// every word that is such a key a TOKEN_TYPE_NAME and no other word one, and
-// no identifier, number, symbol or directive word has such a text; only a
-// string literal can hold any text, so only its text is looked up.
-bool CShaderParser::IsTableTypeWord(const SToken& token) const {
-  if (token.type == TOKEN_TYPE_NAME) {
-    return true;
-  }
-  return token.type == TOKEN_STRING && param->GetTypeId(std::string(token.text)) != TYPE_UNKNOWN;
+bool CShaderParser::IsStringTypeWord(const SToken& token) const {
+  return param->GetTypeId(std::string(token.text)) != TYPE_UNKNOWN;
 }
 
 bool CShaderParser::IsStringLiteral() const { return Current().type == TOKEN_STRING; }

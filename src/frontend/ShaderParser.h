@@ -173,9 +173,24 @@ class CShaderParser {
   bool ReadTypeName(std::string_view& text);
   // The names these read are views of the token texts, valid for the parse.
   std::string_view TryReadTypeName();
-  std::string_view TryReadName();
+  std::string_view TryReadName() {
+    const SToken& token = Current();
+    if (token.type != TOKEN_IDENTIFIER && token.type != TOKEN_TYPE_NAME) {
+      return std::string_view();
+    }
+    const std::string_view name = token.text;
+    Consume();
+    return name;
+  }
   bool IsStringLiteral() const;
-  bool IsTableTypeWord(const SToken& token) const;
+  // Whether the token's text is a key of the type table. The tokenizer makes
+  // every word that is such a key a TOKEN_TYPE_NAME and no other word one,
+  // and no identifier, number, symbol or directive word has such a text;
+  // only a string literal can hold any text, so only its text is looked up.
+  bool IsTableTypeWord(const SToken& token) const {
+    return token.type == TOKEN_TYPE_NAME || (token.type == TOKEN_STRING && IsStringTypeWord(token));
+  }
+  bool IsStringTypeWord(const SToken& token) const;
 
   // Lookaheads; the cursor is where it was afterwards.
   bool IsStructStart();

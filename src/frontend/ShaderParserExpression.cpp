@@ -10,9 +10,10 @@
 
 namespace shaderengine {
 
-// The readers below the unary level are steps of one operand, each called
-// from one place: they are folded into the reader that calls them, so that
-// an operand costs one call per level of recursion instead of one per step.
+// The steps of one operand (the readers from the assignment level down to a
+// primary, and the operator helpers they use) are each called from one or
+// two places: they are folded into the reader that calls them, so that an
+// operand costs one call per level of recursion instead of one per step.
 #if defined(__GNUC__)
 #define LUMO_EXPRESSION_STEP inline __attribute__((always_inline))
 #else
@@ -153,7 +154,7 @@ int32 TreeHeight(const SASTNode& root) {
 
 // The node type of the level's operator at the cursor, consumed; NODE_NONE
 // when the token is none of them.
-int32 CShaderParser::AcceptBinaryOperator(int32 level) {
+LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptBinaryOperator(int32 level) {
   const SOperatorRole& role = RoleOf(Current());
   if (role.binaryLevel != level) {
     return NODE_NONE;
@@ -164,7 +165,7 @@ int32 CShaderParser::AcceptBinaryOperator(int32 level) {
 
 // The same for a prefix operator; "+" gives NODE_ADD, which stands for no
 // node at all.
-int32 CShaderParser::AcceptPrefixOperator() {
+LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptPrefixOperator() {
   const int32 type = RoleOf(Current()).prefixType;
   if (type != NODE_NONE) {
     Consume();
@@ -174,7 +175,7 @@ int32 CShaderParser::AcceptPrefixOperator() {
 
 // The node of a binary operator over out and right; lastHeight holds the
 // height of right.
-bool CShaderParser::CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right) {
+LUMO_EXPRESSION_STEP bool CShaderParser::CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right) {
   const int32 rightHeight = lastHeight;
   out = MakeBinaryNode(type, out, right);
   return Measured(1 + std::max(leftHeight, rightHeight));
