@@ -1,6 +1,7 @@
 // The outer frame of the ShaderLab text: Properties (a toggle per variant,
 // a property per uniform), SubShader with its tags and level of detail, one
 // Pass per LUMO pass with its render states, and the shadow-caster UsePass.
+#include <algorithm>
 #include <charconv>
 #include <system_error>
 #include <cstdint>
@@ -15,8 +16,13 @@ namespace shaderengine {
 
 namespace {
 
-// The room reserved for the text of the passes of a shader.
-constexpr std::size_t kExpectedPassesSize = std::size_t{32} << 10;
+// The room reserved for the text of the passes of a shader: a pass with the
+// built-in functions and a library or two writes some 16 KiB. Reserving only
+// reserves address space; what is never written costs nothing.
+constexpr std::size_t kExpectedPassSize = std::size_t{16} << 10;
+constexpr std::size_t kMinimumPassesSize = std::size_t{32} << 10;
+// No more than this is reserved however many passes a shader has.
+constexpr std::size_t kMaximumPassesReserve = std::size_t{16} << 20;
 
 // The uniform types a ShaderLab property (and a Cg uniform) can have.
 bool IsAllowedUniformType(int32 type) {
@@ -229,10 +235,10 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
   std::string passes;
   std::string usePass;
   // The passes hold nearly all of the text (the built-in functions and the
-  // libraries of every pass): room for a typical shader up front spares the
+  // libraries of every pass): room for them up front spares the
   // reallocations, each of which copies all text so far, of growing from
   // empty.
-  passes.reserve(kExpectedPassesSize);
+  passes.reserve(std::min(std::max(kMinimumPassesSize, kExpectedPassSize * shader.passes.size()), kMaximumPassesReserve));
   {
     CShaderLabScopedIndent level2(writer);
     if (!EmitLine(lod, "LOD 100")) {
