@@ -216,21 +216,27 @@ static_assert(sizeof kSemanticRecords / sizeof kSemanticRecords[0] == CCommonCom
 static_assert(sizeof kIntConstants / sizeof kIntConstants[0] == CCommonCompileParam::kIntConstantCount);
 static_assert(sizeof kBuiltinUniforms / sizeof kBuiltinUniforms[0] == CCommonCompileParam::kBuiltinUniformCount);
 
-// The row of the key, found by bisection over rows in key order; the first
-// of equal keys, as a map keeps it. Null when there is none.
-template <typename Row, std::size_t N>
-const Row* FindRow(const Row (&rows)[N], const std::string& key) {
+// The row of the key, found by bisection over rows in key order (keyOf
+// gives a row's key); the first of equal keys, as a map keeps it. Null when
+// there is none.
+template <typename Row, std::size_t N, typename KeyOf>
+const Row* FindRowByKey(const Row (&rows)[N], std::string_view key, KeyOf keyOf) {
   std::size_t low = 0;
   std::size_t high = N;
   while (low < high) {
     const std::size_t middle = low + (high - low) / 2;
-    if (std::string_view(key) > rows[middle].name) {
+    if (key > keyOf(rows[middle])) {
       low = middle + 1;
     } else {
       high = middle;
     }
   }
-  return low < N && std::string_view(key) == rows[low].name ? &rows[low] : nullptr;
+  return low < N && key == keyOf(rows[low]) ? &rows[low] : nullptr;
+}
+
+template <typename Row, std::size_t N>
+const Row* FindRow(const Row (&rows)[N], std::string_view key) {
+  return FindRowByKey(rows, key, [](const Row& row) { return row.name; });
 }
 
 // The first row in key order whose value is the id: an id that two keys
@@ -342,21 +348,12 @@ std::string CCommonCompileParam::GetShaderTypeName(uint32 shaderType) const {
 }
 
 bool CCommonCompileParam::FindType(const std::string& typeWord, uint32& type, size_t& size) const {
-  std::size_t low = 0;
-  std::size_t high = kTypeCount;
-  while (low < high) {
-    const std::size_t middle = low + (high - low) / 2;
-    if (std::string_view(typeWord) > typeRows[middle].word) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  if (low == kTypeCount || std::string_view(typeWord) != typeRows[low].word) {
+  const STypeEntry* row = FindRowByKey(typeRows, typeWord, [](const STypeEntry& entry) { return entry.word; });
+  if (row == nullptr) {
     return false;
   }
-  type = typeRows[low].type;
-  size = typeRows[low].size;
+  type = row->type;
+  size = row->size;
   return true;
 }
 
