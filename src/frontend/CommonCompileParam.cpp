@@ -239,6 +239,18 @@ const Row* FindRow(const Row (&rows)[N], std::string_view key) {
   return FindRowByKey(rows, key, [](const Row& row) { return row.name; });
 }
 
+// The value of the key's row into value; false, value untouched, when there
+// is none.
+template <typename Row, std::size_t N>
+bool FindRowValue(const Row (&rows)[N], std::string_view key, uint32& value) {
+  const Row* row = FindRow(rows, key);
+  if (row == nullptr) {
+    return false;
+  }
+  value = row->value;
+  return true;
+}
+
 // The first row in key order whose value is the id: an id that two keys
 // share (the sampler type) resolves to the key that sorts first.
 template <typename Row, std::size_t N>
@@ -329,12 +341,7 @@ const char* CCommonCompileParam::GetTypeWord(size_t index) {
 }
 
 bool CCommonCompileParam::FindShaderPassType(uint32& passType, const std::string& name) const {
-  const SNameRow* row = FindRow(shaderPassRows, name);
-  if (row == nullptr) {
-    return false;
-  }
-  passType = row->value;
-  return true;
+  return FindRowValue(shaderPassRows, name, passType);
 }
 
 uint32 CCommonCompileParam::GetShaderType(const std::string& word) const {
@@ -384,12 +391,7 @@ size_t CCommonCompileParam::GetTypeSize(uint32 type) const {
 }
 
 bool CCommonCompileParam::FindSemantic(const std::string& keyword, uint32& semantic) const {
-  const SNameRow* row = FindRow(semanticRows, keyword);
-  if (row == nullptr) {
-    return false;
-  }
-  semantic = row->value;
-  return true;
+  return FindRowValue(semanticRows, keyword, semantic);
 }
 
 uint32 CCommonCompileParam::GetSemantic(const std::string& keyword) const {
@@ -436,12 +438,7 @@ bool CCommonCompileParam::FindBuiltinUniformType(const std::string& name, uint32
 }
 
 bool CCommonCompileParam::FindIntConstant(const std::string& name, uint32& value) const {
-  const SNameRow* row = FindRow(intConstantRows, name);
-  if (row == nullptr) {
-    return false;
-  }
-  value = row->value;
-  return true;
+  return FindRowValue(intConstantRows, name, value);
 }
 
 // The language has no named float constants.

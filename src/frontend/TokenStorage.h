@@ -163,27 +163,17 @@ class CTokenStorage {
   // Steps over line feeds to the next token. Past the last line feed the
   // cursor parks on the last token; a step taken from the last token itself
   // consumes it and leaves the cursor at the count (the exhausted state).
-  // Inline: the parser takes this step for every token.
+  // False, with the cursor unmoved, when it stands outside the list.
   bool Next() {
-    const std::int32_t count = Count();
-    if (index < 0 || index >= count) {
+    if (index < 0 || index >= Count()) {
       return false;
     }
-    if (index == count - 1) {
-      index = count;
-      return true;
-    }
-    ++index;
-    while (index < count && tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
-      ++index;
-    }
-    if (index >= count) {
-      index = count - 1;
-    }
+    Advance();
     return true;
   }
   // Next(), and then the token at the cursor, or null where that is a line
   // feed or the cursor stands past the list: the parser's step, in one.
+  // Inline: the parser takes this step for every token.
   const SToken* Advance() {
     const std::int32_t count = Count();
     if (index < 0 || index >= count) {
