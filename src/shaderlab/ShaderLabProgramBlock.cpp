@@ -90,9 +90,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   mapper.ClearUserFunctions();
   writtenLibraries.clear();
   declaredUniforms.clear();
-  blockGlobals.Clear();
-  blockGlobalTypeTexts.Clear();
-  blockGlobalMatrixNames.Clear();
+  declarations.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {
@@ -294,6 +292,8 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
     if (!EmitLineOf(out, {"static ", type, " ", attribute.second->name, ";"})) {
       return false;
     }
+    declarations.AddGlobal(attribute.second->name,
+                           SExpressionType::Of(static_cast<uint32>(attribute.second->type)));
   }
   return true;
 }
@@ -418,6 +418,7 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
     if (!EmitLine(out, line)) {
       return false;
     }
+    declarations.AddGlobal(value->name, SExpressionType::Of(static_cast<uint32>(value->type)));
   }
   return true;
 }

@@ -84,33 +84,18 @@ bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
 }
 
 void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
-  // type name, type name[size], either with an initialiser.
-  const SASTNode* node = &declaration;
-  if (node->type == NODE_ASSIGN) {
-    node = node->left.get();
-  }
   bool isArray = false;
-  if (node && node->type == NODE_ARR_DECL) {
-    isArray = true;
-    node = node->left.get();
-  }
-  if (!node || node->type != NODE_VAR_DECL || !node->left || node->left->type != NODE_TYPE ||
-      !node->right || node->right->type != NODE_IDENTIFIER) {
+  const SASTNode* variable = FindDeclaredVariable(&declaration, isArray);
+  if (!variable || !variable->right || variable->right->type != NODE_IDENTIFIER) {
     return;
   }
   // A built-in uniform's name is written as its Unity name; it is no
   // variable of the program.
-  const std::string& name = node->right->text;
+  const std::string& name = variable->right->text;
   if (builtinUniformIndex.Find(name) != nullptr) {
     return;
   }
-  const uint32 type = GetTypeId(node->left->text);
-  const std::string_view cgType =
-      type == TYPE_UNKNOWN ? std::string_view(node->left->text) : CgTypeName(type);
-  if (blockGlobals.TryEmplace(name, blockGlobalTypeTexts.Keep(cgType), isArray) &&
-      IsShaderLabMatrixCgType(cgType)) {
-    blockGlobalMatrixNames.Add(name);
-  }
+  declarations.AddGlobal(name, declarations.TypeOfDeclaredVariable(*variable, isArray));
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -136,6 +121,7 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
     return false;
   }
   mapper.AddUserFunction(structNode->text, structNode->text);
+  declarations.AddStruct(*structNode);
   return true;
 }
 
@@ -146,13 +132,11 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   // Registered before it is written: a function may call itself and what
   // stands above it, not what stands below.
   mapper.AddUserFunction(function.name, function.returnType);
+  declarations.AddFunction(function);
   // One table serves every function in turn (functions are written one
   // after the other); each starts empty.
-  SShaderLabVariableTable& variables = functionVariables;
+  CVariableScopes& variables = functionVariables;
   variables.Reset();
-  // The matrix globals are seen by every function after them: one filter
-  // then tells for both that most names are no matrix.
-  variables.AddMatrixNames(blockGlobalMatrixNames);
   const bool isMain = std::string_view(function.name) == "main";
   if (isMain) {
     // The stage inputs reach the entry point through its ZorInput argument;
@@ -200,7 +184,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   bodyContext.isMain = isMain;
   // Every name written in the entry function is looked for among the stage
   // inputs and outputs; few are one.
-  CShaderLabNameFilter ioNames;
+  CNameFilter ioNames;
   if (isMain && io) {
     for (const auto& input : io->inputs) {
       ioNames.Add(input.first);

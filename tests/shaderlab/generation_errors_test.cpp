@@ -74,6 +74,9 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"render parameter with an unknown constant",
                   {With(&SPassText::items, "renderparam { int zor_cull_mode = NOPE; }\n")},
                   {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
+  rows.push_back({"render parameter whose initialiser assigns an unknown constant",
+                  {With(&SPassText::items, "renderparam { int zor_cull_mode = (b = NOPE); }\n")},
+                  {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
   rows.push_back({"attribute of the wrong type",
                   {With(&SPassText::attribute, "attribute { vec4 position : VS_POSITION; }\n")},
                   {"Attribute position type is incorrect. Correct type: vec3\n", kSubShader}});

@@ -46,9 +46,18 @@ TEST(ShaderLabStatements, DirectiveLines) {
 
 TEST(ShaderLabStatements, BlocksOpenScopesForTheMatrixTest) {
   ExpectRows({
-      // The first entry of a name stays: q remains a vector in the block.
+      // An inner declaration hides the outer one until its block ends.
       {"vec4 q = v;\n{\nmat4 q = m;\nv = q * v;\n}\nv = q * v;",
-       {"float4 q = v;", "{", "\tfloat4x4 q = m;", "\tv = q * v;", "}", "v = q * v;"}},
+       {"float4 q = v;", "{", "\tfloat4x4 q = m;", "\tv = mul(q, v);", "}", "v = q * v;"}},
+      {"mat4 q = m;\n{\nvec4 q = v;\nv = q * v;\n{\nmat4 q = n;\nv = q * v;\n}\nv = q * v;\n}\nv = q * v;",
+       {"float4x4 q = m;", "{", "\tfloat4 q = v;", "\tv = q * v;", "\t{", "\t\tfloat4x4 q = n;",
+        "\t\tv = mul(q, v);", "\t}", "\tv = q * v;", "}", "v = mul(q, v);"}},
+      // A declaration's scope starts after its initialiser, which still
+      // reads the outer variable.
+      {"mat4 k = m;\n{\nvec4 k = k * v;\nv = k * v;\n}",
+       {"float4x4 k = m;", "{", "\tfloat4 k = mul(k, v);", "\tv = k * v;", "}"}},
+      {"mat4 arr[2];\n{\nvec4 arr[2];\nv = arr[1] * v;\n}\nv = arr[1] * v;",
+       {"float4x4 arr[2];", "{", "\tfloat4 arr[2];", "\tv = arr[1] * v;", "}", "v = mul(arr[1], v);"}},
       // A block's declarations end with it.
       {"{\nmat4 inner = m;\nv = inner * v;\n}\nv = inner * v;",
        {"{", "\tfloat4x4 inner = m;", "\tv = mul(inner, v);", "}", "v = inner * v;"}},
@@ -62,6 +71,16 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
   ExpectRows({
       {"v = vec4(position, x);", {"v = float4(ZorInput.position, x);"}},
       {"pos = v;", {"ZorOutput.pos = v;"}},
+      // A local named like a stage input or output is a variable of its
+      // own: its initialiser still reads the stage value, later uses in its
+      // scope read the local.
+      {"vec3 position = position * 2.0;\nv = vec4(position, 1.0);",
+       {"float3 position = ZorInput.position * 2.0;", "v = float4(position, 1.0);"}},
+      {"{\nvec3 position = vec3(x);\nx = position.x;\n}\nx = position.x;",
+       {"{", "\tfloat3 position = float3(x, x, x);", "\tx = position.x;", "}", "x = ZorInput.position.x;"}},
+      {"vec4 pos = v;\npos = pos * 2.0;", {"float4 pos = v;", "pos = pos * 2.0;"}},
+      {"for (vec4 pos = v; x < 1.0; x += 1.0) x = pos.x;\npos = v;",
+       {"for(float4 pos = v;x < 1.0;x += 1.0)\t\t\t\tx = pos.x;", "pos = v;"}},
       {"Texture2D t;\nsampler2D u;\nsamplerCube c;", {"sampler2D t;", "sampler2D u;", "samplerCUBE c;"}},
       {"ivec4 i;\nbool b;", {"int4 i;", "bool b;"}},
   });
@@ -84,8 +103,8 @@ TEST(ShaderLabPrograms, StructsComeBeforeStaticGlobalsAndFunctions) {
       "\t\t\tstruct P\n\t\t\t{\n\t\t\t\tfloat3 at;\n\t\t\t};\n"
       "\t\t\tstatic P origin;\n"
       "\t\t\tstatic float4 k = float4(1.0, 1.0, 1.0, 1.0);\n"
-      // Globals have no variable table: the built-in matrix is no matrix there.
-      "\t\t\tstatic float4 g = UNITY_MATRIX_V * float4(1.0, 1.0, 1.0, 1.0);\n"
+      // A built-in matrix is a matrix in a global's initialiser too.
+      "\t\t\tstatic float4 g = mul(UNITY_MATRIX_V, float4(1.0, 1.0, 1.0, 1.0));\n"
       "\t\t\tstatic float list[2];\n"
       "\t\t\tfloat f()\t\t\t{\n\t\t\t\treturn 1.0;\n\t\t\t}\n"
       "\t\t\tv2f vert (appdata ZorInput)\n";
