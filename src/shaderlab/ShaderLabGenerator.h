@@ -193,6 +193,12 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GenerateEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
                              const BlendAttributeMap& blendAttributes);
   bool GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context);
+  // Stage inputs and outputs that functions other than main use
+  // (ShaderLabSharedStageValues.cpp).
+  bool EmitStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
+                      bool isInput);
+  bool EmitSharedStageCopies(std::string& out, bool inputs);
+  bool DeclareSharedStageValues(std::string& out, std::size_t programStart, const SShaderIO& io);
   bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                   SShaderLabNodeFlags* flags);
   bool GenerateBranch(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -282,9 +288,17 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // What the current CGPROGRAM block has declared already: the libraries
   // (written once, where the vertex part first includes them) and the
-  // uniforms by (name, type) (declared once).
+  // uniforms by name, with their type (declared once).
   std::set<std::string> writtenLibraries;
-  std::set<std::pair<std::string, int32>> declaredUniforms;
+  std::map<std::string, int32> declaredUniforms;
+  // The stage inputs and outputs of the stage program being written that a
+  // function other than main names: they live in static copies (see
+  // ShaderLabSharedStageValues.cpp).
+  std::set<std::string> sharedInputs;
+  std::set<std::string> sharedOutputs;
+  // The static copies of stage values that the current CGPROGRAM block has
+  // declared, with their types.
+  std::map<std::string, uint32> declaredStageCopies;
   // The variables of the function being written (see GenerateFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each

@@ -90,6 +90,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   mapper.ClearUserFunctions();
   writtenLibraries.clear();
   declaredUniforms.clear();
+  declaredStageCopies.clear();
   declarations.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
@@ -403,8 +404,15 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
       return false;
     }
     // Both shader types share the block's program: a uniform both declare
-    // is declared once.
-    if (!declaredUniforms.emplace(value->name, value->type).second) {
+    // is declared once, and one name cannot stand for two types there.
+    const auto declared = declaredUniforms.emplace(value->name, value->type);
+    if (!declared.second && declared.first->second != value->type) {
+      const CCommonCompileParam& param = *GetCommonCompileParam();
+      return AddError("Uniform " + value->name + " is declared as both " +
+                      param.GetTypeName(static_cast<uint32>(declared.first->second)) + " and " +
+                      param.GetTypeName(static_cast<uint32>(value->type)) + ".\n");
+    }
+    if (!declared.second) {
       continue;
     }
     std::string line;

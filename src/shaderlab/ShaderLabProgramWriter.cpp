@@ -39,6 +39,9 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
   if (!program) {
     return true;
   }
+  sharedInputs.clear();
+  sharedOutputs.clear();
+  const std::size_t programStart = out.size();
   // Structs come first, so that a global of a struct type follows its type.
   for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
     if (!GenerateStruct(out, shaderType, structNode)) {
@@ -55,7 +58,7 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
       return false;
     }
   }
-  return true;
+  return !io || DeclareSharedStageValues(out, programStart, *io);
 }
 
 bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
@@ -182,10 +185,10 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   bodyContext.io = io.get();
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
-  // Every name written in the entry function is looked for among the stage
-  // inputs and outputs; few are one.
+  // Every name written in a function of a stage program is looked for
+  // among the stage inputs and outputs; few are one.
   CNameFilter ioNames;
-  if (isMain && io) {
+  if (io) {
     for (const auto& input : io->inputs) {
       ioNames.Add(input.first);
     }

@@ -142,17 +142,17 @@ bool CShaderLabGenerator::GenerateEntryPrologue(std::string& out, const SShaderL
         return false;
       }
     }
-    return EmitLine(out, "v2f ZorOutput;");
+    return EmitLine(out, "v2f ZorOutput;") && EmitSharedStageCopies(out, true);
   }
   if (context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitLine(out, "f2s ZorOutput;");
+    return EmitLine(out, "f2s ZorOutput;") && EmitSharedStageCopies(out, true);
   }
   return AddError("Invalid shader type.\n");
 }
 
 bool CShaderLabGenerator::GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context) {
   if (context.shaderType == SHADER_TYPE_VERTEX || context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitLine(out, "return ZorOutput;");
+    return EmitSharedStageCopies(out, false) && EmitLine(out, "return ZorOutput;");
   }
   return AddError("Invalid shader type.\n");
 }
@@ -262,16 +262,16 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     flags->type = *local;
     return Emit(out, {text});
   }
-  if (context.isMain && context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
+  if (context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
     const auto input = context.io->inputs.find(text);
     if (input != context.io->inputs.end()) {
       flags->type = SExpressionType::Of(static_cast<uint32>(input->second->type));
-      return Emit(out, {"ZorInput.", text});
+      return EmitStageValue(out, context, text, true);
     }
     const auto output = context.io->outputs.find(text);
     if (output != context.io->outputs.end()) {
       flags->type = SExpressionType::Of(static_cast<uint32>(output->second->type));
-      return Emit(out, {"ZorOutput.", text});
+      return EmitStageValue(out, context, text, false);
     }
   }
   const SExpressionType* global = declarations.FindGlobal(text);

@@ -77,6 +77,23 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"render parameter whose initialiser assigns an unknown constant",
                   {With(&SPassText::items, "renderparam { int zor_cull_mode = (b = NOPE); }\n")},
                   {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
+  {
+    // The two stages share one Cg program, where the name can have one type.
+    SPassText pass;
+    pass.vertexUniforms = "uniform vertex { float shade; }\n";
+    pass.fragmentUniforms = "uniform fragment { vec4 shade; }\n";
+    rows.push_back({"uniform of one name and two types", {pass},
+                    {"Uniform shade is declared as both float and vec4.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.vertexOutput = "output vertex { vec4 pos : VS_OUT_POSITION; vec3 t; }\n";
+    pass.fragmentInput = "input fragment { vec2 t; }\n";
+    pass.vertexProgram = "void f() { t = vec3(0.0); }\nvoid main() { pos = vec4(1.0); f(); }\n";
+    pass.fragmentProgram = "float g() { return t.x; }\nvoid main() { color = vec4(g()); }\n";
+    rows.push_back({"stage value of one name and two types used outside main", {pass},
+                    {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader}});
+  }
   rows.push_back({"attribute of the wrong type",
                   {With(&SPassText::attribute, "attribute { vec4 position : VS_POSITION; }\n")},
                   {"Attribute position type is incorrect. Correct type: vec3\n", kSubShader}});

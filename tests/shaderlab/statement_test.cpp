@@ -87,6 +87,53 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
   ExpectRows({{"S s = S(v);", {"S s = S(v);"}}}, "struct S { vec4 c; };\n");
 }
 
+// Stage inputs and outputs are globals of the stage in LUMO; in Cg only
+// main sees them. A function other than main reaches them through static
+// copies that main fills from its input first and empties into its output
+// last; main writes such an output through the copy too. Both stages share
+// a copy of one name.
+TEST(ShaderLabStatements, StageValuesUsedOutsideMainLiveInStaticCopies) {
+  lumotest::SPassText pass;
+  pass.attribute = "attribute\n{\n\tvec3 position : VS_POSITION;\n\tvec2 uv : VS_UV;\n}\n";
+  pass.vertexOutput = "output vertex\n{\n\tvec4 pos : VS_OUT_POSITION;\n\tvec2 t;\n}\n";
+  pass.fragmentInput = "input fragment\n{\n\tvec2 t;\n}\n";
+  pass.vertexProgram =
+      "vec4 place() { return vec4(position, 1.0); }\nvoid shift() { t = t + uv; }\n"
+      "float first(vec2 uv) { return uv.x; }\n"
+      "void main()\n{\n\tpos = place();\n\tt = uv * first(uv);\n\tshift();\n}\n";
+  pass.fragmentProgram = "float tx() { return t.x; }\nvoid main()\n{\n\tcolor = vec4(tx(), t.y, 0.0, 1.0);\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\t\tfloat2 t : TEXCOORD0;", "\t\t\tENDCG"),
+            "\t\t\t};\n"
+            "\t\t\tstatic float3 position;\n"
+            "\t\t\tstatic float2 uv;\n"
+            "\t\t\tstatic float2 t;\n"
+            "\t\t\tfloat4 place()\t\t\t{\n\t\t\t\treturn float4(position, 1.0);\n\t\t\t}\n"
+            "\t\t\tvoid shift()\t\t\t{\n\t\t\t\tt = t + uv;\n\t\t\t}\n"
+            // A parameter of the name is the parameter.
+            "\t\t\tfloat first(float2 uv)\t\t\t{\n\t\t\t\treturn uv.x;\n\t\t\t}\n"
+            "\t\t\tv2f vert (appdata ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tv2f ZorOutput;\n"
+            "\t\t\t\tposition = ZorInput.position;\n"
+            "\t\t\t\tuv = ZorInput.uv;\n"
+            "\t\t\t\tZorOutput.pos = place();\n"
+            "\t\t\t\tt = ZorInput.uv * first(ZorInput.uv);\n"
+            "\t\t\t\tshift();\n"
+            "\t\t\t\tZorOutput.t = t;\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n"
+            "\t\t\tstruct f2s\n\t\t\t{\n\t\t\t\tfloat4 color : SV_Target0;\n\t\t\t};\n"
+            // The vertex program declared t already.
+            "\t\t\tfloat tx()\t\t\t{\n\t\t\t\treturn t.x;\n\t\t\t}\n"
+            "\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tf2s ZorOutput;\n"
+            "\t\t\t\tt = ZorInput.t;\n"
+            "\t\t\t\tZorOutput.color = float4(tx(), ZorInput.t.y, 0.0, 1.0);\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n");
+}
+
 // A shader whose vertex program holds the given program items before main.
 lumotest::SShaderLabRun RunVertexProgram(const std::string& items) {
   lumotest::SPassText pass;
