@@ -128,7 +128,7 @@ shaders+=(examples/*.lumo tests/golden/shaderlab/*.lumo)
 shopt -u nullglob
 for shader in "${shaders[@]}"; do
   linux_status=0
-  "$linux/tools/lumoc" "$shader" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+  "$linux/tools/lumoc" --verbose "$shader" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
   wine_status=0
   wine "$host" "$shader" >"$work/wine.out" 2>"$work/wine.err" || wine_status=$?
   if ! cmp -s "$work/linux.out" "$work/wine.out"; then

@@ -198,7 +198,7 @@ if [ "${BASH_SOURCE[0]}" = "$0" ]; then
       missing=$(lumo_missing "$@") || exit 1
       [ -z "$missing" ] || cut -d' ' -f2 <<<"$missing"
       ;;
-    install) lumo_caller=$0 lumo_set_up "$@" || exit 1 ;;
+    install) lumo_caller=scripts/packages.sh lumo_set_up "$@" || exit 1 ;;
     *) echo "$usage" >&2; exit 2 ;;
   esac
 fi

@@ -63,7 +63,7 @@ class GlslLumocTest : public testing::Test {
 
 TEST_F(GlslLumocTest, WritesTheJsonDocumentToStandardOutput) {
   ASSERT_EQ(Run("--target glsl430 shader.lumo"), 0) << err;
-  EXPECT_EQ(err, "Success!!\n");
+  EXPECT_EQ(err, "") << "success prints nothing";
   const SJson document = ParseJson(out);
   EXPECT_EQ(document["name"].text, "test");
   EXPECT_EQ(document["target"].text, "glsl430");
