@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "GlslJsonOutput.h"
+#include "LumocExitStatus.h"
 #include "LumocFiles.h"
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
@@ -17,15 +18,6 @@ namespace lumoc {
 using namespace shaderengine;
 
 namespace {
-
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
-void PrintError(const std::string& text) {
-  std::fputs(text.c_str(), stderr);
-  if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
-}
 
 // The files of one output path, each with its text: the JSON document
 // first, then every stage in pass order, vertex before fragment.
@@ -83,7 +75,7 @@ void WarnAboutUndeclaredVariants(const SGlslRequest& request, const SCustomShade
   std::set<std::string> warned;
   for (const std::string& name : request.variants) {
     if (declared.count(name) == 0 && warned.insert(name).second) {
-      PrintError("lumoc: warning: no pass declares the variant " + name);
+      PrintLine("lumoc: warning: no pass declares the variant " + name);
     }
   }
 }
@@ -100,7 +92,7 @@ int RunGlslTarget(const SGlslRequest& request) {
   SCompileOutcome compiled;
   if (!RunCompileRoad(compileRequest, compiled)) {
     std::fputs(compiled.standardOutputLine.c_str(), stderr);
-    PrintError(compiled.message.empty()
+    PrintLine(compiled.message.empty()
                    ? "lumoc: compilation failed without a message (a library given as the shader, "
                      "or a shader given as a library)"
                    : compiled.message);
@@ -119,10 +111,10 @@ int RunGlslTarget(const SGlslRequest& request) {
   WarnAboutUndeclaredVariants(request, descriptor);
   std::string error;
   if (!WriteOutput(request, descriptor, WriteGlslJson(descriptor, request.target), error)) {
-    PrintError("lumoc: " + error);
+    PrintLine("lumoc: " + error);
     return kExitUsage;
   }
-  if (request.verbose) PrintError("Success!!");
+  if (request.verbose) PrintLine("Success!!");
   return kExitSuccess;
 }
 

@@ -86,4 +86,9 @@ bool WriteText(const std::string& path, const std::string& text, std::string& er
   return true;
 }
 
+void PrintLine(const std::string& text) {
+  std::fputs(text.c_str(), stderr);
+  if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
+}
+
 }  // namespace lumoc

@@ -4,27 +4,22 @@
 //
 // Exit status: 0 success, 1 the compiler reported a failure, 2 bad usage or
 // a file that cannot be read or written.
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "GlslTarget.h"
 #include "LUMOCompiler.h"
+#include "LumocExitStatus.h"
 #include "LumocFiles.h"
 #include "LumocOptions.h"
 #include "StandardOutputToError.h"
 
 namespace {
 
-constexpr int kExitSuccess = 0;
-constexpr int kExitFailure = 1;
-constexpr int kExitUsage = 2;
-
-// Writes text to standard error, ending it with a line feed.
-void PrintLine(const std::string& text) {
-  std::fputs(text.c_str(), stderr);
-  if (text.empty() || text.back() != '\n') std::fputc('\n', stderr);
-}
+using lumoc::kExitFailure;
+using lumoc::kExitSuccess;
+using lumoc::kExitUsage;
+using lumoc::PrintLine;
 
 // The sources of one run, read from the files of the command line.
 struct SSources {

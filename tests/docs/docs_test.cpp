@@ -5,21 +5,16 @@
 // writes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "support/Golden.h"
-#include "support/ShellCommand.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
 #if defined(LUMOC_PROGRAM) && !defined(_WIN32)
-
-namespace fs = std::filesystem;
 
 // One fenced block of a Markdown document: ```INFO ... ```.
 struct SFence {
@@ -94,27 +89,16 @@ bool IsAbridged(const std::string& abridged, const std::string& actual, std::str
 
 class DocsTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("docs_test_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-  }
-  void TearDown() override { fs::remove_all(directory); }
-
+  // Writes a file into the test directory; gives its name there.
   std::string Write(const std::string& name, const std::string& text) {
-    std::ofstream(directory / name, std::ios::binary) << text;
+    directory.Write(name, text);
     return name;
   }
-
   lumotest::SCommandResult Lumoc(const std::string& arguments) {
-    return lumotest::RunShellCommand("'" LUMOC_PROGRAM "' " + arguments, directory.string());
+    return directory.Run("'" LUMOC_PROGRAM "' " + arguments);
   }
 
-  std::string Read(const std::string& name) { return lumotest::ReadFileText((directory / name).string()); }
-
-  fs::path directory;
+  const lumotest::CTestDirectory directory{"docs_test"};
 };
 
 TEST_F(DocsTest, LanguageExamplesCompileOrFailAsShown) {
@@ -187,7 +171,7 @@ TEST_F(DocsTest, GlslOutputExampleIsWhatLumocWrites) {
       const std::string stage = Setting(fence, "stage", "vertex") == "vertex" ? "vert" : "frag";
       const lumotest::SCommandResult result = Lumoc("--target " + target + " " + shader + " -o " + target);
       ASSERT_EQ(result.status, 0) << result.err;
-      EXPECT_TRUE(IsAbridged(fence.body, Read(target + "/tinted.pass0." + stage), missing))
+      EXPECT_TRUE(IsAbridged(fence.body, directory.Read(target + "/tinted.pass0." + stage), missing))
           << "not in the " << target << " " << stage << " stage: " << missing;
       checked = true;
     }

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <unistd.h>
@@ -15,7 +14,7 @@
 #include "LUMOCompiler.h"
 #include "entry/EntrySources.h"
 #include "support/Golden.h"
-#include "support/ShellCommand.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
@@ -66,29 +65,17 @@ struct SCommandCase {
 class LumocTest : public testing::Test {
  protected:
   void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("lumoc_test_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory / "folder");
-    fs::create_directories(directory / "folder.json");
-    Write("min.lumo", kMinimalShader);
-    Write("bad.lumo", kUntokenizable);
-    Write("lib.lumo", Library("L", "f"));
-    Write("empty.lumo", "");
-    Write("nul.lumo", std::string("#version 1\0", 11));
-    Write("user.lumo", SharedUserShader("sharedA"));
-    Write("libs/shared.lumo", Library("Shared", "sharedA"));
-    Write("libs/bad.lumo", kUntokenizable);
-    fs::permissions(Write("unreadable.lumo", kMinimalShader), fs::perms::none);
-  }
-  void TearDown() override { fs::remove_all(directory); }
-
-  std::string Write(const std::string& name, const std::string& text) {
-    const fs::path path = directory / name;
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-    return path.string();
+    std::filesystem::create_directories(directory.Path() / "folder");
+    std::filesystem::create_directories(directory.Path() / "folder.json");
+    directory.Write("min.lumo", kMinimalShader);
+    directory.Write("bad.lumo", kUntokenizable);
+    directory.Write("lib.lumo", Library("L", "f"));
+    directory.Write("empty.lumo", "");
+    directory.Write("nul.lumo", std::string("#version 1\0", 11));
+    directory.Write("user.lumo", SharedUserShader("sharedA"));
+    directory.Write("libs/shared.lumo", Library("Shared", "sharedA"));
+    directory.Write("libs/bad.lumo", kUntokenizable);
+    fs::permissions(directory.Write("unreadable.lumo", kMinimalShader), fs::perms::none);
   }
 
   // Runs lumoc in the test directory; gives the exit status and fills the
@@ -98,15 +85,15 @@ class LumocTest : public testing::Test {
     if (row.unprivileged && ::geteuid() == 0) {
       prefix = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
     }
-    const lumotest::SCommandResult result = lumotest::RunShellCommand(
-        prefix + "'" LUMOC_PROGRAM "' " + row.arguments, directory.string(), row.outputFile);
+    const lumotest::SCommandResult result =
+        directory.Run(prefix + "'" LUMOC_PROGRAM "' " + row.arguments, row.outputFile);
     out = result.out;
     err = result.err;
     return result.status;
   }
   int Run(const std::string& arguments) { return Run(SCommandCase(arguments, 0, "", "")); }
 
-  fs::path directory;
+  const lumotest::CTestDirectory directory{"lumoc_test"};
   std::string out;
   std::string err;
 };
@@ -191,14 +178,14 @@ TEST_F(LumocTest, EveryCommandLineGivesItsStatusAndOutputs) {
 
 TEST_F(LumocTest, WritesTheTextWhereTheOutputOptionSays) {
   ASSERT_EQ(Run("-o min.shader min.lumo"), 0) << err;
-  EXPECT_EQ(lumotest::ReadFileText((directory / "min.shader").string()), LibraryText(kMinimalShader));
+  EXPECT_EQ(directory.Read("min.shader"), LibraryText(kMinimalShader));
 
   ASSERT_EQ(Run("--target glsl430 min.lumo -o glsl"), 0) << err;
   ASSERT_EQ(Run("--target glsl430 min.lumo"), 0) << err;
   const std::string json = out;
-  EXPECT_EQ(lumotest::ReadFileText((directory / "glsl/min.json").string()), json);
+  EXPECT_EQ(directory.Read("glsl/min.json"), json);
   std::vector<std::string> written;
-  for (const auto& entry : fs::directory_iterator(directory / "glsl")) {
+  for (const auto& entry : fs::directory_iterator(directory.Path() / "glsl")) {
     written.push_back(entry.path().filename().string());
   }
   std::sort(written.begin(), written.end());
@@ -207,17 +194,17 @@ TEST_F(LumocTest, WritesTheTextWhereTheOutputOptionSays) {
   // A path ending in .json names the document; the stages go beside it
   // under its stem, in folders made for it.
   ASSERT_EQ(Run("--target glsl430 min.lumo -o deep/er/shader.json"), 0) << err;
-  EXPECT_EQ(lumotest::ReadFileText((directory / "deep/er/shader.json").string()), json);
+  EXPECT_EQ(directory.Read("deep/er/shader.json"), json);
   for (const char* stage : {"vert", "frag"}) {
-    EXPECT_EQ(lumotest::ReadFileText((directory / (std::string("deep/er/shader.pass0.") + stage)).string()),
-              lumotest::ReadFileText((directory / (std::string("glsl/min.pass0.") + stage)).string()));
+    EXPECT_EQ(directory.Read(std::string("deep/er/shader.pass0.") + stage),
+              directory.Read(std::string("glsl/min.pass0.") + stage));
   }
 
   // Standard input without --name writes stdin.*, with --name its stem.
   ASSERT_EQ(Run("--target glsl120 - -o in < min.lumo"), 0) << err;
-  EXPECT_TRUE(fs::exists(directory / "in/stdin.json"));
+  EXPECT_TRUE(fs::exists(directory.Path() / "in/stdin.json"));
   ASSERT_EQ(Run("--target glsl120 --name shaders/named.lumo - -o in < min.lumo"), 0) << err;
-  EXPECT_TRUE(fs::exists(directory / "in/named.pass0.frag"));
+  EXPECT_TRUE(fs::exists(directory.Path() / "in/named.pass0.frag"));
 }
 
 TEST_F(LumocTest, HelpTellsEveryOption) {

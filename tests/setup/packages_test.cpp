@@ -5,18 +5,15 @@
 // is ever installed.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
-#include "support/ShellCommand.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
 #ifndef _WIN32
-
-namespace fs = std::filesystem;
 
 const std::string kScript = std::string(LUMO_SOURCE_DIR) + "/scripts/packages.sh";
 
@@ -37,29 +34,19 @@ const char* const kList =
 
 class PackagesTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("packages_test_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    Write("list.txt", kList);
-  }
-  void TearDown() override { fs::remove_all(directory); }
+  void SetUp() override { directory.Write("list.txt", kList); }
 
-  void Write(const std::string& name, const std::string& text) {
-    std::ofstream(directory / name, std::ios::binary) << text;
-  }
+  void Write(const std::string& name, const std::string& text) { directory.Write(name, text); }
 
   // Runs the script with the arguments, as the user running the test or,
   // when unprivileged and the test runs as root, as nobody.
   lumotest::SCommandResult Run(const std::string& arguments, bool unprivileged = false) {
     const std::string prefix =
         unprivileged && ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
-    return lumotest::RunShellCommand(prefix + "bash '" + kScript + "' " + arguments, directory.string());
+    return directory.Run(prefix + "bash '" + kScript + "' " + arguments);
   }
 
-  fs::path directory;
+  const lumotest::CTestDirectory directory{"packages_test"};
 };
 
 TEST_F(PackagesTest, ListsTheMissingEntriesOfTheGroupsOnceInListOrder) {
