@@ -3,6 +3,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 
 #include "drawing/CgProgramCompiler.h"
 #include "drawing/NotCompared.h"
@@ -14,6 +16,21 @@ namespace {
 bool InContinuousIntegration() {
   const char* ci = std::getenv("CI");
   return ci != nullptr && std::string(ci) == "true";
+}
+
+bool KeepingWorkFiles() {
+  const char* keep = std::getenv("LUMO_DRAWING_KEEP");
+  return keep != nullptr && std::string(keep) == "1";
+}
+
+// The red, green and blue of an RGBA picture as a PFM file (rows from the
+// bottom, as the picture holds them).
+void WritePfm(const std::filesystem::path& file, const std::vector<float>& rgba) {
+  std::ofstream out(file, std::ios::binary);
+  out << "PF\n" << kPictureSize << " " << kPictureSize << "\n-1.0\n";
+  for (size_t pixel = 0; pixel * 4 < rgba.size(); ++pixel) {
+    out.write(reinterpret_cast<const char*>(&rgba[pixel * 4]), 3 * sizeof(float));
+  }
 }
 
 }  // namespace
@@ -44,14 +61,29 @@ void CDrawingTest::SetUp() {
 }
 
 void CDrawingTest::TearDown() {
+  if (workDirectory.empty()) return;
+  if (KeepingWorkFiles()) {
+    std::cout << "work files kept in " << workDirectory.string() << "\n";
+    return;
+  }
   std::error_code ignored;
-  if (!workDirectory.empty()) std::filesystem::remove_all(workDirectory, ignored);
+  std::filesystem::remove_all(workDirectory, ignored);
 }
 
-bool CDrawingTest::Draw(const SPassSources& pass, SPassDrawing& drawing) {
+bool CDrawingTest::Draw(const SPassSources& pass, const std::string& name, SPassDrawing& drawing) {
+  const std::filesystem::path folder = workDirectory / name;
+  std::filesystem::create_directories(folder);
   std::string error;
-  const bool drawn = DrawBothSides(context->gl(), pass, workDirectory.string(), drawing, error);
+  const bool drawn = DrawBothSides(context->gl(), pass, folder.string(), drawing, error);
   EXPECT_TRUE(drawn) << error;
+  if (drawn && KeepingWorkFiles()) {
+    std::ofstream(folder / "stage.vert", std::ios::binary) << pass.vertex->code;
+    std::ofstream(folder / "stage.frag", std::ios::binary) << pass.fragment->code;
+    for (size_t t = 0; t < drawing.glsl.targets.size(); ++t) {
+      WritePfm(folder / ("glsl_target" + std::to_string(t) + ".pfm"), drawing.glsl.targets[t]);
+      WritePfm(folder / ("cg_target" + std::to_string(t) + ".pfm"), drawing.cg.targets[t]);
+    }
+  }
   return drawn;
 }
 
@@ -74,7 +106,7 @@ void CDrawingTest::ExpectPassesDrawEqual(const std::vector<SPassSources>& passes
       continue;
     }
     SPassDrawing drawing;
-    if (!Draw(passes[i], drawing)) continue;
+    if (!Draw(passes[i], "pass" + std::to_string(i), drawing)) continue;
     const SPictureDifference difference =
         ComparePictures(drawing.glsl, drawing.cg, drawing.components, drawing.vertexOutputs);
     EXPECT_TRUE(difference.equal) << difference.report;

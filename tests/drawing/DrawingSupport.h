@@ -17,7 +17,10 @@
 namespace drawing {
 
 // Checks the tools and the context (a failure when CI=true, else a skip),
-// and gives each test a work folder of its own.
+// and gives each test a work folder of its own. With LUMO_DRAWING_KEEP=1 in
+// the environment the folder stays, with each pass's texts and its pictures
+// (PFM files, red, green and blue of each colour target), for a look at a
+// difference.
 class CDrawingTest : public ::testing::Test {
  protected:
   void SetUp() override;
@@ -32,8 +35,9 @@ class CDrawingTest : public ::testing::Test {
   // The same for a shader source that both back ends generate.
   void ExpectPassesDrawEqual(const std::string& source, std::vector<double>& coverage);
 
-  // Draws one pass; false (with a failure added) when a side cannot be drawn.
-  bool Draw(const SPassSources& pass, SPassDrawing& drawing);
+  // Draws one pass in the work folder's subfolder `name`; false (with a
+  // failure added) when a side cannot be drawn.
+  bool Draw(const SPassSources& pass, const std::string& name, SPassDrawing& drawing);
 
   const COffscreenGL* context = nullptr;
   std::filesystem::path workDirectory;

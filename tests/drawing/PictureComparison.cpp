@@ -77,13 +77,13 @@ SPictureDifference ComparePictures(const SPicture& glsl, const SPicture& cg, con
                   difference, report);
   }
   CompareValues(glsl.depth, cg.depth, 1, 1, "depth", AtPixel, difference, report);
-  const size_t pixels = static_cast<size_t>(kPictureSize) * kPictureSize;
+  const size_t pixels = glsl.targets.empty() ? glsl.depth.size() : glsl.targets[0].size() / 4;
   size_t covered = 0;
   for (size_t p = 0; p < pixels; ++p) {
     const bool drawn = glsl.targets.empty() ? glsl.depth[p] != 1.0f : glsl.targets[0][p * 4] != kClearColor;
     if (drawn) ++covered;
   }
-  difference.coverage = static_cast<double>(covered) / static_cast<double>(pixels);
+  difference.coverage = pixels == 0 ? 0.0 : static_cast<double>(covered) / static_cast<double>(pixels);
   if (!difference.equal) {
     std::ostringstream summary;
     summary.precision(3);

@@ -192,9 +192,9 @@ TEST_F(DrawnEdits, AProductWrittenComponentWiseDrawsOtherwise) {
                            "(" + first.arguments[0] + " * " + first.arguments[1] + ")");
 
   SPassDrawing drawing;
-  ASSERT_TRUE(Draw(passes[0], drawing));
+  ASSERT_TRUE(Draw(passes[0], "as written", drawing));
   EXPECT_TRUE(ComparePictures(drawing.glsl, drawing.cg, drawing.components, drawing.vertexOutputs).equal);
-  ASSERT_TRUE(Draw(edited, drawing));
+  ASSERT_TRUE(Draw(edited, "edited", drawing));
   const SPictureDifference difference =
       ComparePictures(drawing.glsl, drawing.cg, drawing.components, drawing.vertexOutputs);
   EXPECT_FALSE(difference.equal);
