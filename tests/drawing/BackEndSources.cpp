@@ -4,6 +4,7 @@
 
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
+#include "glsl/GlslTestSupport.h"
 #include "glsl/GLSLGenerator.h"
 #include "shaderlab/ShaderLabGenerator.h"
 
@@ -13,18 +14,16 @@ using namespace shaderengine;
 
 namespace {
 
+// The name glsltest::Compile gives a shader, which generation messages carry.
+const char* const kShaderName = "test";
+
 // The render-parameter statement that selects gamma colour space, as the
 // parser reads it; a later statement of a block overrides an earlier one.
 std::shared_ptr<SASTNode> GammaColourSpaceStatement() {
   static const std::shared_ptr<SASTNode> statement = [] {
-    SCompileRequest request;
-    request.source =
-        "#version 1\nlumo \"gamma\"\n{\n\tpass Geometry_Opaque\n\t{\n\t\trenderparam\n\t\t{\n"
-        "\t\t\tint zor_color_space = ZOR_COLOR_SPACE_GAMMA;\n\t\t}\n\t}\n}\n";
-    request.shaderName = "gamma";
-    request.printLibraryFailureLine = false;
-    SCompileOutcome outcome;
-    if (!RunCompileRoad(request, outcome)) return std::shared_ptr<SASTNode>();
+    const SCompileOutcome outcome =
+        glsltest::Compile(glsltest::OnePass("renderparam\n{\n\tint zor_color_space = ZOR_COLOR_SPACE_GAMMA;\n}\n"));
+    if (!outcome.compiled) return std::shared_ptr<SASTNode>();
     return std::get<1>(outcome.shader->passes.at(0))->renderParam->statements.at(0);
   }();
   return statement;
@@ -66,27 +65,22 @@ std::vector<std::string> CgProgramBlocks(const std::string& shaderLabText) {
 bool GenerateBothBackEnds(const std::string& source, const LibrarySources& libraries,
                           const std::map<std::string, bool>& variantSelection, std::vector<SPassSources>& passes,
                           std::string& error) {
-  SCompileRequest request;
-  request.source = source;
-  request.shaderName = "drawn.lumo";
-  request.libraries = libraries;
-  request.printLibraryFailureLine = false;
-  SCompileOutcome compiled;
-  if (!RunCompileRoad(request, compiled)) {
+  SCompileOutcome compiled = glsltest::Compile(source, libraries);
+  if (!compiled.compiled) {
     error = compiled.message;
     return false;
   }
   graphgl::CGraph graph;
   CShaderLabGenerator shaderLab(&graph);
   if (!shaderLab.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {})) {
-    error = "ShaderLab: " + ComposeGenerateFailure(request.shaderName, *shaderLab.GetCompileStatus());
+    error = "ShaderLab: " + ComposeGenerateFailure(kShaderName, *shaderLab.GetCompileStatus());
     return false;
   }
   SelectGammaColourSpace(*compiled.shader);
   graphgl::CGraph core430(false, 1);
   CGLSLGenerator glsl(&core430);
   if (!glsl.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, variantSelection)) {
-    error = "GLSL: " + ComposeGenerateFailure(request.shaderName, *glsl.GetCompileStatus());
+    error = "GLSL: " + ComposeGenerateFailure(kShaderName, *glsl.GetCompileStatus());
     return false;
   }
   const std::vector<std::string> blocks = CgProgramBlocks(shaderLab.GetResult());

@@ -46,6 +46,10 @@ void CDrawingTest::SetUp() {
   setenv("GALLIUM_DRIVER", "llvmpipe", 0);
   std::string why;
   context = COffscreenGL::Get(why);
+  if (context != nullptr && context->Renderer().find("llvmpipe") == std::string::npos) {
+    why = "the pictures are compared on llvmpipe, not on " + context->Renderer();
+    context = nullptr;
+  }
   if (context == nullptr) {
     if (InContinuousIntegration()) FAIL() << why;
     GTEST_SKIP() << why;

@@ -1,5 +1,7 @@
 #include "drawing/NotCompared.h"
 
+#include <initializer_list>
+
 #include "drawing/CgCalls.h"
 #include "frontend/CommonCompileParam.h"
 

@@ -3,6 +3,8 @@
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
 
+#include <memory>
+
 namespace drawing {
 
 namespace {

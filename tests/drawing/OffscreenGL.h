@@ -5,7 +5,6 @@
 
 #include <GL/glcorearb.h>
 
-#include <memory>
 #include <string>
 
 namespace drawing {

@@ -18,21 +18,17 @@ SMatrix Identity() {
   return m;
 }
 
-SMatrix Translation(float x, float y, float z) {
+// The identity with three elements replaced.
+SMatrix IdentityWith(size_t a, float x, size_t b, float y, size_t c, float z) {
   SMatrix m = Identity();
-  m.element[3] = x;
-  m.element[7] = y;
-  m.element[11] = z;
+  m.element[a] = x;
+  m.element[b] = y;
+  m.element[c] = z;
   return m;
 }
 
-SMatrix Scale(float x, float y, float z) {
-  SMatrix m = Identity();
-  m.element[0] = x;
-  m.element[5] = y;
-  m.element[10] = z;
-  return m;
-}
+SMatrix Translation(float x, float y, float z) { return IdentityWith(3, x, 7, y, 11, z); }
+SMatrix Scale(float x, float y, float z) { return IdentityWith(0, x, 5, y, 10, z); }
 
 // A rotation by `angle` in the plane of the axes a and b (a towards b).
 SMatrix Rotation(int a, int b, float angle) {

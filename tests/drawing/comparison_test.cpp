@@ -2,7 +2,6 @@
 // difference report says.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <limits>
 #include <string>
 #include <vector>

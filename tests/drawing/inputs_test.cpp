@@ -29,7 +29,7 @@ void PrintTo(const SInput& input, std::ostream* os) { *os << input.label; }
 // Inputs that one back end refuses by design, with the whole message.
 const std::map<std::string, std::string> kRefusedInputs = {
     // A vertex stage needs attribute and output blocks in the ShaderLab text.
-    {"empty_stages", "ShaderLab: [ShaderGenerateError] shader: drawn.lumo =>Failed to generate SubShader code.\n\n"},
+    {"empty_stages", "ShaderLab: [ShaderGenerateError] shader: test =>Failed to generate SubShader code.\n\n"},
 };
 
 std::vector<SInput> AllInputs() {
