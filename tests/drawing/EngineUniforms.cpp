@@ -47,8 +47,10 @@ std::vector<SEngineUniformPair> MakePairs() {
   return {
       // Both sides read matrices with column vectors: mul(m, v) and m * v.
       Same("ZOR_MATRIX_W", "unity_ObjectToWorld", Matrix(s.world)),
-      Same("ZOR_MATRIX_V", "UNITY_MATRIX_V", Matrix(s.view)),
-      Same("ZOR_MATRIX_P", "UNITY_MATRIX_P", Matrix(s.projection)),
+      // The text's UNITY_MATRIX_V and UNITY_MATRIX_P are the stub's macros
+      // for these globals.
+      Same("ZOR_MATRIX_V", "unity_MatrixV", Matrix(s.view)),
+      Same("ZOR_MATRIX_P", "unity_MatrixP", Matrix(s.projection)),
       Same("ZOR_MATRIX_INV_W", "unity_WorldToObject", Matrix(Inverse(s.world))),
       Same("ZOR_MATRIX_INV_V", "unity_CameraToWorld", Matrix(Inverse(s.view))),
       Same("ZOR_MATRIX_INV_P", "unity_CameraInvProjection", Matrix(Inverse(s.projection))),

@@ -2,9 +2,9 @@
 //
 // Engine uniforms come from one table of pairs: the language's name (which
 // the GLSL stages declare with the suffix "_vertex" or "_fragment") and the
-// name the ShaderLab text uses for it (declared by the engine stub in
-// tests/support/engine_stub), each with the value its side receives for the
-// same scene. User uniforms keep their LUMO name in both texts and get the
+// name of the global that the ShaderLab text reads for it (as the engine
+// stub in tests/support/engine_stub declares it), each with the value its
+// side receives for the same scene. User uniforms keep their LUMO name in both texts and get the
 // same value on both sides, derived from the name.
 #pragma once
 
@@ -28,7 +28,7 @@ struct SUniformValue {
 
 struct SEngineUniformPair {
   std::string lumoName;
-  // The engine's name in the ShaderLab text; empty where the engine has
+  // The engine's global as the stub declares it; empty where the engine has
   // none. A name that is a constant of the engine (not a uniform) never
   // meets a uniform of that name, so its value only serves the GLSL side.
   std::string engineName;

@@ -1,17 +1,16 @@
-// Stand-in for the engine's shadow include (see UnityCG.cginc). The screen
-// shadow map is an engine mechanism that the stub does not model: the
-// shadow sampler exists only when SHADOWS_SCREEN is defined, which nothing
-// here defines.
-#ifndef LUMO_ENGINE_STUB_AUTOLIGHT
-#define LUMO_ENGINE_STUB_AUTOLIGHT
-#include "UnityCG.cginc"
+// Stand-in for the engine's shadow include (see UnityCG.cginc). The
+// generated programs sample the screen-space shadow only under
+// SHADOWS_SCREEN, which the engine defines per compiled variant; the stub
+// leaves it undefined, like a variant without that keyword, and still
+// declares the sampling function.
+#ifndef VALIDITY_STUB_AUTOLIGHT_INCLUDED
+#define VALIDITY_STUB_AUTOLIGHT_INCLUDED
 
-#ifdef SHADOWS_SCREEN
 Texture2D _ShadowMapTexture;
 SamplerState sampler_ShadowMapTexture;
-inline float unitySampleShadow(float4 shadowCoord) {
-  return _ShadowMapTexture.Sample(sampler_ShadowMapTexture, shadowCoord.xy / shadowCoord.w).r;
+
+float unitySampleShadow(float4 shadowCoord) {
+  return _ShadowMapTexture.SampleLevel(sampler_ShadowMapTexture, shadowCoord.xy / shadowCoord.w, 0).r;
 }
-#endif
 
 #endif

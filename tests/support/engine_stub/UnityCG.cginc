@@ -1,50 +1,46 @@
-// A small stand-in for the engine's shader include files, for compiling the
-// Cg programs of the ShaderLab text with an HLSL compiler in the tests. It
-// declares what the generated programs name, in plain HLSL: the engine
-// uniforms as plain globals with the types the engine gives them, textures
-// as real texture and sampler objects, and the sampling macros over them.
-// The drawing tests feed these globals by name, so each declaration here is
-// one side of the engine-uniform pairs in tests/drawing/EngineUniforms.cpp.
-#ifndef LUMO_ENGINE_STUB_UNITYCG
-#define LUMO_ENGINE_STUB_UNITYCG
+// A small stand-in for the engine's main include file, written for the
+// validity tests from the public HLSL language only: the engine uniforms,
+// constants and texture macros that generated ShaderLab programs name, as
+// plain global uniforms and real texture and sampler objects, so that the
+// programs can be checked (and compiled to SPIR-V) without the engine.
+// It declares only what the ShaderLab back end writes; values are the
+// engine's business.
+#ifndef VALIDITY_STUB_UNITYCG_INCLUDED
+#define VALIDITY_STUB_UNITYCG_INCLUDED
 
-// Matrices, read with mul(matrix, column vector).
+// Matrices.
 float4x4 unity_ObjectToWorld;
 float4x4 unity_WorldToObject;
-float4x4 UNITY_MATRIX_V;
-float4x4 UNITY_MATRIX_P;
 float4x4 unity_CameraToWorld;
 float4x4 unity_CameraInvProjection;
 float4x4 unity_WorldToShadow[4];
+float4x4 unity_MatrixV;
+float4x4 unity_MatrixP;
+#define UNITY_MATRIX_V unity_MatrixV
+#define UNITY_MATRIX_P unity_MatrixP
 
-// The camera position has three components; the light position is a
-// direction towards the light (w = 0) for a directional light.
+// Camera, time, light map.
 float3 _WorldSpaceCameraPos;
-float4 _WorldSpaceLightPos0;
-// (t / 20, t, 2t, 3t) for the time t in seconds.
 float4 _Time;
 float4 unity_LightmapST;
 
-// The number of mip steps of the reflection cube; a constant of the engine,
-// not a uniform. The drawing tests give the matching uniforms of the other
-// back end this value.
-#define UNITY_SPECCUBE_LOD_STEPS 6
+// Textures: a texture object and a sampler object per declared texture.
+#define UNITY_DECLARE_TEX2D(name) Texture2D name; SamplerState sampler##name
+#define UNITY_DECLARE_TEXCUBE(name) TextureCube name; SamplerState sampler##name
+#define UNITY_SAMPLE_TEX2D(name, uv) name.Sample(sampler##name, uv)
+#define UNITY_SAMPLE_TEXCUBE(name, dir) name.Sample(sampler##name, dir)
+#define UNITY_SAMPLE_TEXCUBE_LOD(name, dir, lod) name.SampleLevel(sampler##name, dir, lod)
 
-// A texture and its sampler, named sampler + the texture's name.
-#define UNITY_DECLARE_TEX2D(tex) Texture2D tex; SamplerState sampler##tex
-#define UNITY_DECLARE_TEXCUBE(tex) TextureCube tex; SamplerState sampler##tex
-#define UNITY_SAMPLE_TEX2D(tex, coord) tex.Sample(sampler##tex, coord)
-#define UNITY_SAMPLE_TEXCUBE(tex, coord) tex.Sample(sampler##tex, coord)
-#define UNITY_SAMPLE_TEXCUBE_LOD(tex, coord, lod) tex.SampleLevel(sampler##tex, coord, lod)
-
-UNITY_DECLARE_TEXCUBE(unity_SpecCube0);
 UNITY_DECLARE_TEX2D(unity_Lightmap);
+UNITY_DECLARE_TEXCUBE(unity_SpecCube0);
+#define UNITY_SPECCUBE_LOD_STEPS (6)
 
-// The clip-space position as a projective coordinate over the screen
-// ([0, w] on x and y). Only the shadow functions use it, which the drawing
-// tests do not compare.
+// The screen position of a clip-space position (x, y in 0..w).
 float4 ComputeScreenPos(float4 clipPosition) {
-  return float4((clipPosition.xy + clipPosition.w) * 0.5, clipPosition.zw);
+  float4 screen = clipPosition * 0.5f;
+  screen.xy = float2(screen.x, screen.y) + screen.w;
+  screen.zw = clipPosition.zw;
+  return screen;
 }
 
 #endif
