@@ -28,3 +28,5 @@ if(TARGET docs_tests AND TARGET lumoc)
   add_dependencies(docs_tests lumoc)
   target_compile_definitions(docs_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
 endif()
+# The drawing tests build their own program (they need EGL and GL).
+include(${CMAKE_CURRENT_SOURCE_DIR}/drawing/Drawing.cmake)
