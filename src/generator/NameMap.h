@@ -71,17 +71,18 @@ class CNameMap {
   template <typename... Args>
   bool TryEmplace(std::string_view name, Args&&... args) {
     const std::uint32_t hash = Hash(name);
-    if (FindIndex(name, hash) != kNoIndex) {
+    if (FindIndexOfNew(name, hash) != kNoIndex) {
       return false;
     }
-    Add(name, hash, std::forward<Args>(args)...);
+    Add(name, hash, kNoIndex, std::forward<Args>(args)...);
     return true;
   }
   // Adds the entry; an older entry of the same name is hidden until this
   // one is removed.
   template <typename... Args>
   void Push(std::string_view name, Args&&... args) {
-    Add(name, Hash(name), std::forward<Args>(args)...);
+    const std::uint32_t hash = Hash(name);
+    Add(name, hash, FindIndexOfNew(name, hash), std::forward<Args>(args)...);
   }
   // The newest entry of name, or null. The pointer stays valid until the
   // next entry is added or removed.
@@ -136,12 +137,18 @@ class CNameMap {
   static std::uint32_t Hash(std::string_view name) { return HashName(name); }
   std::size_t Mask() const { return slots.size() - 1; }
 
+  // FindIndex for a name about to be added: most are new, and the filter
+  // tells so without a probe.
+  std::size_t FindIndexOfNew(std::string_view name, std::uint32_t hash) const {
+    return filter.MayContain(name) ? FindIndex(name, hash) : kNoIndex;
+  }
+  // Adds the entry, which hides the item of that index (kNoIndex: none).
+  // Item indices stay as they are when the slots grow.
   template <typename... Args>
-  void Add(std::string_view name, std::uint32_t hash, Args&&... args) {
+  void Add(std::string_view name, std::uint32_t hash, std::size_t index, Args&&... args) {
     MakeRoom(name.size());
     // Nothing below allocates except the value's own construction, which
     // leaves the vector as it was when it fails.
-    const std::size_t index = FindIndex(name, hash);
     const std::uint32_t hidden = index == kNoIndex ? 0 : static_cast<std::uint32_t>(index + 1);
     items.emplace_back(names.size(), name.size(), hash, hidden, std::forward<Args>(args)...);
     names.append(name.data(), name.size());

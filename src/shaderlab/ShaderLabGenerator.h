@@ -10,7 +10,13 @@
 //                                 f2s, uniforms, libraries
 //   ShaderLabProgramWriter.cpp    globals, structs, functions of a program
 //   ShaderLabStatementWriter.cpp  statements, leaves, built-in uniforms
+//   ShaderLabSharedStageValues.cpp stage values used outside main
 //   ShaderLabExpressionWriter.cpp operators, calls, matrix forms
+//   ShaderLabConstructors.cpp     constructors of one argument
+//
+// Every operand reports its LUMO type to its parent (the typing step of
+// generator/ExpressionTypes.h); the forms that differ from LUMO by type
+// (products with a matrix, constructors of one argument) ask it.
 #pragma once
 
 #include <cstddef>

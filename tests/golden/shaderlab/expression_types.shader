@@ -87,6 +87,9 @@ Shader "Expression/Types"
 				float4 shade : TEXCOORD0;
 				float2 texcoord : TEXCOORD1;
 			};
+			static float3 normal;
+			static float2 uv;
+			static float4 shade;
 			struct Frame
 			{
 				float4x4 toView;
@@ -101,6 +104,9 @@ Shader "Expression/Types"
 			float4x4 scaled(float s)			{
 				return float4x4(s, 0.0, 0.0, 0.0, 0.0, s, 0.0, 0.0, 0.0, 0.0, s, 0.0, 0.0, 0.0, 0.0, s);
 			}
+			void spread()			{
+				shade = shade * 0.5 + float4(uv, normal.z, 1.0) * 0.5;
+			}
 			Frame makeFrame()			{
 				Frame frame;
 				frame.toView = UNITY_MATRIX_V;
@@ -110,6 +116,8 @@ Shader "Expression/Types"
 			v2f vert (appdata ZorInput)
 			{
 				v2f ZorOutput;
+				normal = ZorInput.normal;
+				uv = ZorInput.uv;
 				float4 world = mul(unity_ObjectToWorld, float4(ZorInput.position, 1.0));
 				float4x4 view = UNITY_MATRIX_V;
 				float4x4 flipped = transpose(view);
@@ -134,19 +142,26 @@ Shader "Expression/Types"
 				float2 uv = ZorInput.uv * 0.5 + float2(0.25, 0.25);
 				float4 column = float4(transpose(float2x2(tint.x, 0.0, 0.0, tint.y))[0][0], transpose(float2x2(tint.x, 0.0, 0.0, tint.y))[1][0], transpose(float2x2(tint.x, 0.0, 0.0, tint.y))[0][1], transpose(float2x2(tint.x, 0.0, 0.0, tint.y))[1][1]);
 				ZorOutput.texcoord = uv;
-				ZorOutput.shade = float4(tint, 1.0) * float4(abs(n), 1.0) + column * 0.125 + float4(e.xyz, 0.0) * 0.0;
+				shade = float4(tint, 1.0) * float4(abs(n), 1.0) + column * 0.125 + float4(e.xyz, 0.0) * 0.0;
+				spread();
 				ZorOutput.pos = mul(UNITY_MATRIX_P, ((a + b * 0.5 + d + f) * 0.25 + (mul(back, world) - c) * 0.0));
 				ZorOutput.pos = ZorOutput.pos * 0.5 + mul(clip, world) * 0.5;
+				ZorOutput.shade = shade;
 				return ZorOutput;
 			}
 			struct f2s
 			{
 				float4 color : SV_Target0;
 			};
+			static float2 texcoord;
+			float fade()			{
+				return texcoord.x * 0.5 + 0.5;
+			}
 			f2s frag (v2f ZorInput)
 			{
 				f2s ZorOutput;
-				float3 shade = float3(ZorInput.shade.xyz) * float3(ZorInput.texcoord, 1.0);
+				texcoord = ZorInput.texcoord;
+				float3 shade = float3(ZorInput.shade.xyz) * float3(ZorInput.texcoord, fade());
 				ZorOutput.color = float4(shade, 1.0);
 				return ZorOutput;
 			}
