@@ -79,11 +79,11 @@ SExpressionType CTypeDeclarations::TypeOfDeclaredVariable(const SASTNode& variab
   return result;
 }
 
-void CTypeDeclarations::AddStruct(const SASTNode& structNode) {
-  structs.TryEmplace(structNode.text, &structNode);
+bool CTypeDeclarations::AddStruct(const SASTNode& structNode) {
+  return structs.TryEmplace(structNode.text, &structNode);
 }
 
-void CTypeDeclarations::AddFunction(const SFunction& function) {
+bool CTypeDeclarations::AddFunction(const SFunction& function) {
   SSignature signature;
   signature.result = TypeOfTypeWord(function.returnType);
   signature.firstParameter = parameterTypes.size();
@@ -97,18 +97,35 @@ void CTypeDeclarations::AddFunction(const SFunction& function) {
   const std::size_t index = signatures.size();
   signatures.push_back(signature);
   if (functions.TryEmplace(function.name, index)) {
-    return;
+    return true;
+  }
+  bool distinct = true;
+  std::size_t last = *functions.Find(function.name);
+  for (std::size_t i = last; i != kNoSignature; i = signatures[i].next) {
+    last = i;
+    if (SameParameters(signatures[i], signature)) {
+      distinct = false;
+    }
   }
   // Linked last, once everything else is in place.
-  std::size_t last = *functions.Find(function.name);
-  while (signatures[last].next != kNoSignature) {
-    last = signatures[last].next;
-  }
   signatures[last].next = index;
+  return distinct;
 }
 
-void CTypeDeclarations::AddGlobal(std::string_view name, const SExpressionType& type) {
-  globals.TryEmplace(name, type);
+bool CTypeDeclarations::SameParameters(const SSignature& a, const SSignature& b) const {
+  if (a.parameterCount != b.parameterCount) {
+    return false;
+  }
+  for (std::size_t i = 0; i < a.parameterCount; ++i) {
+    if (parameterTypes[a.firstParameter + i] != parameterTypes[b.firstParameter + i]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CTypeDeclarations::AddGlobal(std::string_view name, const SExpressionType& type) {
+  return globals.TryEmplace(name, type);
 }
 
 SExpressionType CTypeDeclarations::TypeOfMember(const SExpressionType& object,

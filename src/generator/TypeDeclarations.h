@@ -41,12 +41,14 @@ class CTypeDeclarations {
   SExpressionType TypeOfDeclaredVariable(const SASTNode& variable, bool isArray) const;
 
   // The first declaration of a name stays, as it does for the writer's
-  // mapper.
-  void AddStruct(const SASTNode& structNode);
+  // mapper; false when the name had one already.
+  bool AddStruct(const SASTNode& structNode);
   // Overloads add to a name; the order of adding is the order of
-  // preference where several fit equally.
-  void AddFunction(const SFunction& function);
-  void AddGlobal(std::string_view name, const SExpressionType& type);
+  // preference where several fit equally. False when an overload of the
+  // same parameter types was there already (the new one is added after it
+  // all the same).
+  bool AddFunction(const SFunction& function);
+  bool AddGlobal(std::string_view name, const SExpressionType& type);
   const SExpressionType* FindGlobal(std::string_view name) const { return globals.Find(name); }
 
   // object.member: a struct's member, or a swizzle.
@@ -70,6 +72,7 @@ class CTypeDeclarations {
 
   bool Fits(const SSignature& signature, const SExpressionType* arguments, std::size_t count,
             bool withConversions) const;
+  bool SameParameters(const SSignature& a, const SSignature& b) const;
 
   // The type words of the type table, by hash.
   CFixedNameTable<uint32> typeWords;

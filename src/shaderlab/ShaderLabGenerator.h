@@ -188,7 +188,11 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // Programs (ShaderLabProgramWriter.cpp).
   bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
-  void RegisterGlobal(const SASTNode& declaration);
+  bool RegisterGlobal(const SASTNode& declaration);
+  // Enters a global of the CGPROGRAM block (a program's global, a uniform,
+  // a blend attribute, a copy of a stage value); fails when the block has
+  // one of that name already.
+  bool DeclareBlockGlobal(const std::string& name, const SExpressionType& type);
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);

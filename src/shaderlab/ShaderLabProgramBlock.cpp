@@ -293,8 +293,10 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
     if (!EmitLineOf(out, {"static ", type, " ", attribute.second->name, ";"})) {
       return false;
     }
-    declarations.AddGlobal(attribute.second->name,
-                           SExpressionType::Of(static_cast<uint32>(attribute.second->type)));
+    if (!DeclareBlockGlobal(attribute.second->name,
+                            SExpressionType::Of(static_cast<uint32>(attribute.second->type)))) {
+      return false;
+    }
   }
   return true;
 }
@@ -426,7 +428,9 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
     if (!EmitLine(out, line)) {
       return false;
     }
-    declarations.AddGlobal(value->name, SExpressionType::Of(static_cast<uint32>(value->type)));
+    if (!DeclareBlockGlobal(value->name, SExpressionType::Of(static_cast<uint32>(value->type)))) {
+      return false;
+    }
   }
   return true;
 }

@@ -82,23 +82,28 @@ bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
   if (!Emit(out, {indent, "static ", body})) {
     return false;
   }
-  RegisterGlobal(*statement->left);
-  return true;
+  return RegisterGlobal(*statement->left);
 }
 
-void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
+bool CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
   bool isArray = false;
   const SASTNode* variable = FindDeclaredVariable(&declaration, isArray);
   if (!variable || !variable->right || variable->right->type != NODE_IDENTIFIER) {
-    return;
+    return true;
   }
   // A built-in uniform's name is written as its Unity name; it is no
   // variable of the program.
   const std::string& name = variable->right->text;
   if (builtinUniformIndex.Find(name) != nullptr) {
-    return;
+    return true;
   }
-  declarations.AddGlobal(name, declarations.TypeOfDeclaredVariable(*variable, isArray));
+  return DeclareBlockGlobal(name, declarations.TypeOfDeclaredVariable(*variable, isArray));
+}
+
+bool CShaderLabGenerator::DeclareBlockGlobal(const std::string& name, const SExpressionType& type) {
+  // The vertex and the fragment program of a pass share one Cg program,
+  // where a name can be declared once.
+  return declarations.AddGlobal(name, type) || AddError("Global " + name + " is declared twice in one pass.\n");
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -124,8 +129,8 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
     return false;
   }
   mapper.AddUserFunction(structNode->text, structNode->text);
-  declarations.AddStruct(*structNode);
-  return true;
+  return declarations.AddStruct(*structNode) ||
+         AddError("Struct " + structNode->text + " is declared twice in one pass.\n");
 }
 
 bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
@@ -135,12 +140,15 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   // Registered before it is written: a function may call itself and what
   // stands above it, not what stands below.
   mapper.AddUserFunction(function.name, function.returnType);
-  declarations.AddFunction(function);
+  const bool isMain = std::string_view(function.name) == "main";
+  // Both programs' main functions become entry points of their own names.
+  if (!declarations.AddFunction(function) && !isMain) {
+    return AddError("Function " + function.name + " is defined twice with the same parameters in one pass.\n");
+  }
   // One table serves every function in turn (functions are written one
   // after the other); each starts empty.
   CVariableScopes& variables = functionVariables;
   variables.Reset();
-  const bool isMain = std::string_view(function.name) == "main";
   if (isMain) {
     // The stage inputs reach the entry point through its ZorInput argument;
     // the parameters of main are not written.

@@ -38,7 +38,7 @@ bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t
   if (sharedInputs.empty() && sharedOutputs.empty()) {
     return true;
   }
-  std::string declarations;
+  std::string lines;
   for (const bool inputs : {true, false}) {
     const auto& values = inputs ? io.inputs : io.outputs;
     for (const std::string& name : inputs ? sharedInputs : sharedOutputs) {
@@ -57,12 +57,13 @@ bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t
                         param.GetTypeName(declared.first->second) + " and " + param.GetTypeName(type) +
                         ".\n");
       }
-      if (declared.second && !EmitLineOf(declarations, {"static ", CgTypeName(type), " ", name, ";"})) {
+      if (declared.second && (!DeclareBlockGlobal(name, SExpressionType::Of(type)) ||
+                              !EmitLineOf(lines, {"static ", CgTypeName(type), " ", name, ";"}))) {
         return false;
       }
     }
   }
-  return InsertText(out, programStart, declarations);
+  return InsertText(out, programStart, lines);
 }
 
 }  // namespace shaderengine

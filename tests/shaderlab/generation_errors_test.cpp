@@ -94,6 +94,41 @@ std::vector<SErrorRow> ErrorRows() {
     rows.push_back({"stage value of one name and two types used outside main", {pass},
                     {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader}});
   }
+  // The two programs of a pass share one Cg program: each global, struct
+  // and function (by its parameter types) can be declared once in it.
+  {
+    SPassText pass;
+    pass.vertexProgram = "float k = 1.0;\nvoid main() { pos = vec4(k); }\n";
+    pass.fragmentProgram = "vec2 k = vec2(1.0);\nvoid main() { color = vec4(k, k); }\n";
+    rows.push_back({"global of both programs", {pass}, {"Global k is declared twice in one pass.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.vertexProgram = "float f(vec2 a) { return a.x; }\nvoid main() { pos = vec4(f(vec2(1.0))); }\n";
+    pass.fragmentProgram = "float f(vec2 b) { return b.y; }\nvoid main() { color = vec4(f(vec2(1.0))); }\n";
+    rows.push_back({"function of both programs", {pass},
+                    {"Function f is defined twice with the same parameters in one pass.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.vertexProgram = "struct S { vec4 c; };\nvoid main() { S s = S(vec4(1.0)); pos = s.c; }\n";
+    pass.fragmentProgram = "struct S { vec4 c; };\nvoid main() { S s = S(vec4(1.0)); color = s.c; }\n";
+    rows.push_back({"struct of both programs", {pass}, {"Struct S is declared twice in one pass.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.attribute = "attribute { vec3 position : VS_POSITION; vec4 bones : VS_BLENDINDEX; }\n";
+    pass.fragmentProgram = "float bones = 1.0;\nvoid main() { color = vec4(bones); }\n";
+    rows.push_back({"global named like a blend attribute", {pass},
+                    {"Global bones is declared twice in one pass.\n", kSubShader}});
+  }
+  {
+    SPassText pass;
+    pass.vertexProgram = "vec4 tint = vec4(1.0);\nvoid main() { pos = tint; }\n";
+    pass.fragmentUniforms = "uniform fragment { vec4 tint; }\n";
+    rows.push_back({"uniform named like a global of the other program", {pass},
+                    {"Global tint is declared twice in one pass.\n", kSubShader}});
+  }
   rows.push_back({"attribute of the wrong type",
                   {With(&SPassText::attribute, "attribute { vec4 position : VS_POSITION; }\n")},
                   {"Attribute position type is incorrect. Correct type: vec3\n", kSubShader}});
