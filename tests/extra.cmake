@@ -23,3 +23,31 @@ endif()
 if(TARGET hostile_tests AND TARGET LUMOCompiler)
   target_link_libraries(hostile_tests PRIVATE LUMOCompiler)
 endif()
+# The validity harness: a generator of valid LUMO shaders and the checks of
+# their output by the targets' own compilers (glslang in process, from
+# Debian's glslang-dev), used by the validity tests and by the driver
+# lumo_validity.
+if(TARGET validity_tests)
+  file(GLOB LUMO_VALIDITY_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/validity/*.cpp)
+  list(FILTER LUMO_VALIDITY_SOURCES EXCLUDE REGEX "(_test|_main)\\.cpp$")
+  add_library(lumo_validity_support STATIC ${LUMO_VALIDITY_SOURCES})
+  target_link_libraries(lumo_validity_support PUBLIC lumo)
+  target_include_directories(lumo_validity_support PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/validity)
+  target_compile_definitions(lumo_validity_support PUBLIC LUMO_TESTS_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+  find_package(Threads REQUIRED)
+  target_link_libraries(lumo_validity_support PUBLIC Threads::Threads)
+  find_package(glslang CONFIG QUIET)
+  if(glslang_FOUND)
+    target_link_libraries(lumo_validity_support PRIVATE glslang::glslang glslang::SPIRV
+      glslang::glslang-default-resource-limits)
+    target_compile_definitions(lumo_validity_support PUBLIC LUMO_HAVE_GLSLANG)
+    # Debian builds glslang without RTTI, which the vptr check needs.
+    set_source_files_properties(${CMAKE_CURRENT_SOURCE_DIR}/validity/StageChecks.cpp
+      PROPERTIES COMPILE_OPTIONS -fno-sanitize=vptr)
+  else()
+    message(WARNING "glslang-dev not found: the validity checks report it missing")
+  endif()
+  target_link_libraries(validity_tests PRIVATE lumo_validity_support)
+  add_executable(lumo_validity ${CMAKE_CURRENT_SOURCE_DIR}/validity/lumo_validity_main.cpp)
+  target_link_libraries(lumo_validity PRIVATE lumo_validity_support)
+endif()
