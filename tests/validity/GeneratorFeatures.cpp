@@ -33,6 +33,7 @@ const char* const kNames[] = {
     "raw-cube-lod-in-vertex",
     "one-argument-vector-constructors",
     "library-in-both-stages",
+    "uniform-type-clash",
 };
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(EFeature::Count),
               "one name per feature");

@@ -66,6 +66,8 @@ enum class EFeature {
   OneArgumentVectorConstructors,
   // One library included by both stages of a pass.
   LibraryInBothStages,
+  // A vertex and a fragment uniform of one name and two types.
+  UniformTypeClash,
   Count,
 };
 

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "AllowedFailures.h"
+#include "RealDrivers.h"
 
 namespace lumovalidity {
 
@@ -24,7 +25,7 @@ void CheckStage(STargetVerdict& verdict, size_t pass, EStageKind stage, const st
       check = CheckWebGL1(code, stage);
       break;
   }
-  if (!check.accepted) verdict.failures.push_back(SStageFailure{pass, stage, checked, check.log});
+  if (!check.accepted) verdict.failures.push_back(SStageFailure{pass, stage, false, checked, check.log});
 }
 
 std::string FirstLineWith(const std::string& text, const std::string& needle) {
@@ -40,6 +41,7 @@ std::string FirstLineWith(const std::string& text, const std::string& needle) {
 // generated names, numbers and source positions.
 std::string Normalise(std::string text) {
   text = std::regex_replace(text, std::regex(R"(^ERROR: [^:]*:[0-9]+: )"), "");
+  text = std::regex_replace(text, std::regex(R"(^ *[0-9]+:[0-9]+\([0-9]+\): )"), "");
   // The generator's names: a word, the kind's letter, a number.
   static const std::regex generated(
       R"((gl_)?\b(tint|glow|rim|fog|shade|bias|gain|ramp|pulse|band|mask|wave|detail|amount|base|spark|haze|gloss|)"
@@ -67,7 +69,45 @@ STargetVerdict CheckTarget(const SProgramInput& input, ETarget target) {
     CheckStage(verdict, pass, EStageKind::Fragment, output.passes[pass].fragment);
   }
   verdict.verdict = verdict.failures.empty() ? EVerdict::Accepted : EVerdict::RejectedByTarget;
+  if (verdict.verdict == EVerdict::Accepted) verdict.passes = output.passes;
   return verdict;
+}
+
+namespace {
+
+bool LinkBatch(const std::vector<STargetVerdict*>& verdicts, ETarget target, std::string& problem) {
+  std::vector<SStagePair> pairs;
+  std::vector<std::pair<STargetVerdict*, size_t>> owners;
+  for (STargetVerdict* verdict : verdicts) {
+    if (verdict->target != target || verdict->verdict != EVerdict::Accepted) continue;
+    for (size_t pass = 0; pass < verdict->passes.size(); ++pass) {
+      pairs.push_back(SStagePair{verdict->passes[pass].vertex, verdict->passes[pass].fragment});
+      owners.emplace_back(verdict, pass);
+    }
+  }
+  const SDriverRun run = target == ETarget::Glsl430 ? LinkOnMesa(pairs) : LinkInWebGL(pairs);
+  if (!run.ran) {
+    problem = run.problem;
+    return false;
+  }
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    if (run.results[i].linked) continue;
+    STargetVerdict& verdict = *owners[i].first;
+    const size_t pass = owners[i].second;
+    const std::string code = "-- vertex\n" + verdict.passes[pass].vertex + "-- fragment\n" + verdict.passes[pass].fragment;
+    verdict.failures.push_back(SStageFailure{pass, EStageKind::Vertex, true, code, run.results[i].log});
+    verdict.verdict = EVerdict::RejectedByTarget;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool LinkAcceptedPasses(const std::vector<STargetVerdict*>& verdicts, bool mesa, bool webGL, std::string& problem) {
+  bool ok = true;
+  if (mesa) ok = LinkBatch(verdicts, ETarget::Glsl430, problem) && ok;
+  if (webGL) ok = LinkBatch(verdicts, ETarget::Glsl120, problem) && ok;
+  return ok;
 }
 
 std::string FaultKey(const STargetVerdict& verdict) {
@@ -76,7 +116,8 @@ std::string FaultKey(const STargetVerdict& verdict) {
     const SStageFailure& failure = verdict.failures.front();
     std::string line = FirstLineWith(failure.log, "ERROR:");
     if (line.empty()) line = FirstLineWith(failure.log, "rror");
-    key += std::string(failure.stage == EStageKind::Vertex ? " vertex" : " fragment") + " rejected: " + Normalise(line);
+    const char* where = failure.link ? " link" : failure.stage == EStageKind::Vertex ? " vertex" : " fragment";
+    key += std::string(where) + " rejected: " + Normalise(line);
   } else if (verdict.verdict == EVerdict::RefusedWithoutMessage) {
     // The innermost message: the first one after the generation prefix, or
     // the compiler's first message.
@@ -105,8 +146,8 @@ std::string DescribeVerdict(const STargetVerdict& verdict, bool withCode) {
   text << "== " << TargetName(verdict.target) << ": " << FaultKey(verdict) << "\n";
   text << "-- status message\n" << verdict.message << "\n";
   for (const SStageFailure& failure : verdict.failures) {
-    text << "-- pass " << failure.pass << " " << (failure.stage == EStageKind::Vertex ? "vertex" : "fragment")
-         << " rejected:\n"
+    text << "-- pass " << failure.pass << " "
+         << (failure.link ? "link" : failure.stage == EStageKind::Vertex ? "vertex" : "fragment") << " rejected:\n"
          << failure.log << "\n";
     // The line the target's compiler names first.
     std::smatch match;

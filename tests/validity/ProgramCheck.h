@@ -21,6 +21,7 @@ enum class EVerdict {
 struct SStageFailure {
   size_t pass = 0;
   EStageKind stage = EStageKind::Vertex;
+  bool link = false;  // the pass did not link on the real driver (code: both stages)
   std::string code;  // the stage as the target's compiler got it
   std::string log;
 };
@@ -30,6 +31,7 @@ struct STargetVerdict {
   EVerdict verdict = EVerdict::Accepted;
   std::string message;  // the status message
   std::vector<SStageFailure> failures;
+  std::vector<SPassText> passes;  // the generated passes, kept for the real drivers
 };
 
 inline bool IsFault(EVerdict verdict) {
@@ -37,6 +39,13 @@ inline bool IsFault(EVerdict verdict) {
 }
 
 STargetVerdict CheckTarget(const SProgramInput& input, ETarget target);
+
+// Links the passes of every accepted glsl430 verdict on Mesa (when mesa)
+// and of every accepted glsl120 verdict in headless Chromium's WebGL 1
+// (when webGL), one driver start for all; a pass that does not link makes
+// its verdict RejectedByTarget. False, with problem, when a driver that is
+// asked for cannot run.
+bool LinkAcceptedPasses(const std::vector<STargetVerdict*>& verdicts, bool mesa, bool webGL, std::string& problem);
 
 // A short, stable description of a fault for grouping faults of one kind:
 // the target, the verdict and the first error line with names and numbers

@@ -134,7 +134,7 @@ class CProgramBuilder {
   std::string StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture,
                            bool includeLighting);
   std::string Uniforms(std::vector<SVariable>& uniforms, std::set<std::string>& taken,
-                       const std::vector<SVariable>* shareFrom);
+                       const std::vector<SVariable>* shareFrom, const std::set<std::string>& interfaceOfStage);
 
   uint64_t seedValue;
   CRandom random;
@@ -292,11 +292,14 @@ std::string CProgramBuilder::HostLibrarySource() {
 }
 
 std::string CProgramBuilder::Uniforms(std::vector<SVariable>& uniforms, std::set<std::string>& taken,
-                                      const std::vector<SVariable>* shareFrom) {
+                                      const std::vector<SVariable>* shareFrom,
+                                      const std::set<std::string>& interfaceOfStage) {
   std::string text;
   if (shareFrom != nullptr && !shareFrom->empty() && Uses(EFeature::SharedUniforms)) {
     for (const SVariable& shared : *shareFrom) {
-      if (!random.Chance(60) || !taken.insert(shared.name).second) continue;
+      // Not when the name is one of this stage's inputs or outputs.
+      if (!random.Chance(60) || interfaceOfStage.count(shared.name) != 0) continue;
+      taken.insert(shared.name);
       uniforms.push_back(shared);
     }
   }
@@ -534,8 +537,16 @@ std::string CProgramBuilder::Pass(int index) {
   std::set<std::string> vertexUniformNames = varyingNames;
   std::set<std::string> fragmentUniformNames = fragmentNames;
   for (const SVariable& variable : fragment.outputs) fragmentUniformNames.insert(variable.name);
-  const std::string vertexUniformText = Uniforms(vertexUniforms, vertexUniformNames, nullptr);
-  const std::string fragmentUniformText = Uniforms(fragmentUniforms, fragmentUniformNames, &vertexUniforms);
+  // The two stages' uniforms share one Cg program: one name stands for one
+  // uniform there (shared uniforms keep their type).
+  const std::string vertexUniformText = Uniforms(vertexUniforms, vertexUniformNames, nullptr, varyingNames);
+  if (!Uses(EFeature::UniformTypeClash)) {
+    for (const SVariable& variable : vertexUniforms) fragmentUniformNames.insert(variable.name);
+  }
+  std::set<std::string> fragmentInterface = fragmentNames;
+  for (const SVariable& variable : fragment.outputs) fragmentInterface.insert(variable.name);
+  const std::string fragmentUniformText =
+      Uniforms(fragmentUniforms, fragmentUniformNames, &vertexUniforms, fragmentInterface);
   if (!vertexUniformText.empty() || random.Chance(20)) {
     items.push_back("\t\tuniform vertex\n\t\t{\n" + vertexUniformText + "\t\t}\n");
   } else {

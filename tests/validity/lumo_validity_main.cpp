@@ -4,15 +4,17 @@
 // keeps the programs of the faulty seeds.
 //
 //   lumo_validity --seeds 0-999 [--target all|shaderlab|glsl430|glsl120]...
-//                 [--keep DIR] [--features all|none|NAME,...] [--without NAME,...]
-//                 [--jobs N] [--print] [--cases DIR]
+//                 [--keep DIR] [--features all|suite|none|NAME,...] [--without NAME,...]
+//                 [--jobs N] [--print] [--cases DIR] [--no-link]
+//
+// Accepted glsl430 passes are linked on Mesa (mesa_link) and accepted
+// glsl120 passes in headless Chromium's WebGL 1, unless --no-link.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <mutex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,7 +22,9 @@
 #include <vector>
 
 #include "ProgramCheck.h"
+#include "OutsideFaults.h"
 #include "ProgramGenerator.h"
+#include "RealDrivers.h"
 #include "ValidityCases.h"
 
 using namespace lumovalidity;
@@ -35,13 +39,14 @@ struct SOptions {
   SFeatures features = AllFeatures();
   unsigned jobs = 0;
   bool print = false;
+  bool link = true;
 };
 
 int Usage(const char* problem) {
   if (problem != nullptr) std::cerr << "lumo_validity: " << problem << "\n";
   std::cerr << "usage: lumo_validity --seeds A-B|A,B,... [--target all|shaderlab|glsl430|glsl120]...\n"
-               "                     [--keep DIR] [--features all|none|NAME,...] [--without NAME,...]\n"
-               "                     [--jobs N] [--print] [--cases DIR]\n"
+               "                     [--keep DIR] [--features all|suite|none|NAME,...] [--without NAME,...]\n"
+               "                     [--jobs N] [--print] [--cases DIR] [--no-link]\n"
                "features:";
   for (size_t i = 0; i < static_cast<size_t>(EFeature::Count); ++i) {
     std::cerr << " " << FeatureName(static_cast<EFeature>(i));
@@ -63,6 +68,10 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 bool ParseFeatures(const std::string& text, SFeatures& features, bool set) {
   if (text == "all" || text == "none") {
     if ((text == "all") == set) features.set(); else features.reset();
+    return true;
+  }
+  if (text == "suite") {
+    features = set ? SuiteFeatures() : features & ~SuiteFeatures();
     return true;
   }
   for (const std::string& name : Split(text, ',')) {
@@ -134,6 +143,8 @@ int main(int argc, char** argv) {
       options.jobs = static_cast<unsigned>(std::strtoul(value().c_str(), nullptr, 10));
     } else if (arg == "--print") {
       options.print = true;
+    } else if (arg == "--no-link") {
+      options.link = false;
     } else {
       return Usage(("unknown argument " + arg).c_str());
     }
@@ -172,39 +183,12 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::mutex lock;
-  std::map<ETarget, std::map<EVerdict, size_t>> counts;
-  std::map<std::string, SFaultGroup> groups;
+  // The targets' compilers, in parallel.
+  std::vector<std::vector<STargetVerdict>> verdicts(jobs.size());
   std::atomic<size_t> next{0};
   const auto work = [&]() {
     for (size_t index = next++; index < jobs.size(); index = next++) {
-      const SJob& job = jobs[index];
-      std::string report;
-      std::vector<std::string> keys;
-      std::vector<STargetVerdict> verdicts;
-      for (ETarget target : options.targets) verdicts.push_back(CheckTarget(job.input, target));
-      std::lock_guard<std::mutex> guard(lock);
-      bool faulty = false;
-      for (const STargetVerdict& verdict : verdicts) {
-        ++counts[verdict.target][verdict.verdict];
-        if (!IsFault(verdict.verdict)) continue;
-        faulty = true;
-        SFaultGroup& group = groups[FaultKey(verdict)];
-        ++group.count;
-        if (group.examples.size() < 6) group.examples.push_back(job.name);
-        for (const std::string& feature : Split(job.features.empty() ? "(none)" : job.features, ',')) {
-          ++group.features[feature];
-        }
-        report += DescribeVerdict(verdict, true);
-      }
-      if (faulty && !options.keep.empty()) {
-        SaveCase(options.keep, job.name, job.input);
-        std::FILE* file = std::fopen((options.keep + "/" + job.name + ".log").c_str(), "wb");
-        if (file != nullptr) {
-          std::fputs(("features: " + job.features + "\n" + report).c_str(), file);
-          std::fclose(file);
-        }
-      }
+      for (ETarget target : options.targets) verdicts[index].push_back(CheckTarget(jobs[index].input, target));
     }
   };
   unsigned threads = options.jobs != 0 ? options.jobs : std::max(1u, std::thread::hardware_concurrency());
@@ -212,6 +196,56 @@ int main(int argc, char** argv) {
   std::vector<std::thread> pool;
   for (unsigned t = 0; t < threads; ++t) pool.emplace_back(work);
   for (std::thread& thread : pool) thread.join();
+
+  // The real drivers, a few batches at a time (each batch is one driver start).
+  if (options.link) {
+    std::vector<STargetVerdict*> all;
+    for (auto& row : verdicts) {
+      for (STargetVerdict& verdict : row) all.push_back(&verdict);
+    }
+    const size_t batches = std::min<size_t>(threads, 4);
+    std::vector<std::string> problems(batches);
+    std::vector<std::thread> linkers;
+    for (size_t batch = 0; batch < batches; ++batch) {
+      linkers.emplace_back([&, batch]() {
+        std::vector<STargetVerdict*> part;
+        for (size_t i = batch; i < all.size(); i += batches) part.push_back(all[i]);
+        LinkAcceptedPasses(part, true, true, problems[batch]);
+      });
+    }
+    for (std::thread& linker : linkers) linker.join();
+    for (const std::string& problem : problems) {
+      if (!problem.empty()) std::cerr << "lumo_validity: not linked: " << problem << "\n";
+    }
+  }
+
+  std::map<ETarget, std::map<EVerdict, size_t>> counts;
+  std::map<std::string, SFaultGroup> groups;
+  for (size_t index = 0; index < jobs.size(); ++index) {
+    const SJob& job = jobs[index];
+    std::string report;
+    bool faulty = false;
+    for (const STargetVerdict& verdict : verdicts[index]) {
+      ++counts[verdict.target][verdict.verdict];
+      if (!IsFault(verdict.verdict)) continue;
+      faulty = true;
+      SFaultGroup& group = groups[FaultKey(verdict)];
+      ++group.count;
+      if (group.examples.size() < 6) group.examples.push_back(job.name);
+      for (const std::string& feature : Split(job.features.empty() ? "(none)" : job.features, ',')) {
+        ++group.features[feature];
+      }
+      report += DescribeVerdict(verdict, true);
+    }
+    if (faulty && !options.keep.empty()) {
+      SaveCase(options.keep, job.name, job.input);
+      std::FILE* file = std::fopen((options.keep + "/" + job.name + ".log").c_str(), "wb");
+      if (file != nullptr) {
+        std::fputs(("features: " + job.features + "\n" + report).c_str(), file);
+        std::fclose(file);
+      }
+    }
+  }
 
   size_t faults = 0;
   std::cout << "programs: " << jobs.size() << "\n";
