@@ -116,7 +116,12 @@ std::string FaultKey(const STargetVerdict& verdict) {
     const SStageFailure& failure = verdict.failures.front();
     std::string line = FirstLineWith(failure.log, "ERROR:");
     if (line.empty()) line = FirstLineWith(failure.log, "rror");
-    const char* where = failure.link ? " link" : failure.stage == EStageKind::Vertex ? " vertex" : " fragment";
+    // A ShaderLab pass is one Cg program, checked once per entry point.
+    const bool vertex = failure.stage == EStageKind::Vertex;
+    const char* where = failure.link                              ? " link"
+                        : verdict.target == ETarget::ShaderLab ? (vertex ? " program (vert)" : " program (frag)")
+                        : vertex                               ? " vertex"
+                                                               : " fragment";
     key += std::string(where) + " rejected: " + Normalise(line);
   } else if (verdict.verdict == EVerdict::RefusedWithoutMessage) {
     // The innermost message: the first one after the generation prefix, or
