@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "GeneratorCode.h"
+#include "support/GoldenOptions.h"
 #include "GeneratorModel.h"
 #include "GeneratorNames.h"
 #include "ValidityRandom.h"
@@ -637,19 +638,7 @@ SGeneratedProgram GenerateProgram(uint64_t seed, const SFeatures& allowed) {
 }
 
 void ReadProgramOptions(const std::string& source, std::map<std::string, bool>& variantSelection, int& textureLod) {
-  std::istringstream lines(source);
-  std::string line;
-  while (std::getline(lines, line) && line.rfind("//", 0) == 0) {
-    std::istringstream words(line.substr(2));
-    std::string key;
-    words >> key;
-    std::string word;
-    if (key == "glsl-variants:") {
-      while (words >> word) variantSelection[word] = true;
-    } else if (key == "glsl-texture-lod:") {
-      words >> textureLod;
-    }
-  }
+  lumotest::ReadGlslOptions(source, variantSelection, textureLod);
 }
 
 }  // namespace lumovalidity

@@ -22,6 +22,8 @@ std::vector<std::string> KeptCases(bool outside) {
   return names;
 }
 
+std::string CaseName(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
 void CheckCase(const std::string& name) {
   SProgramInput input;
   ASSERT_TRUE(LoadCase(std::string(LUMO_TESTS_DIR) + "/validity/cases/" + name + ".lumo", input)) << name;
@@ -35,8 +37,7 @@ TEST_P(KeptCase, IsSoundForEveryTarget) {
   CheckCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Validity, KeptCase, ::testing::ValuesIn(KeptCases(false)),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Validity, KeptCase, ::testing::ValuesIn(KeptCases(false)), CaseName);
 
 // The kept cases of the faults that OutsideFaults lists: run by hand
 // (--gtest_also_run_disabled_tests) until they are mended.
@@ -47,8 +48,7 @@ TEST_P(KeptOutsideCase, DISABLED_IsSoundForEveryTarget) {
   CheckCase(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Validity, KeptOutsideCase, ::testing::ValuesIn(KeptCases(true)),
-                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Validity, KeptOutsideCase, ::testing::ValuesIn(KeptCases(true)), CaseName);
 
 TEST(ValidityCases, EveryOutsideFaultHasItsKeptCase) {
   const std::vector<std::string> outside = KeptCases(true);

@@ -2,8 +2,9 @@
 // them) and every example shader on the real drivers: each "#version 430
 // core" pass links on Mesa; each WebGL 1 class pass links in Chromium's
 // WebGL 1 where that target accepts the shader (and where it does not, it
-// refuses with an allowed message); each ShaderLab pass's Cg is accepted
-// by the HLSL front end with the engine stub.
+// refuses with an allowed message); each ShaderLab pass's Cg of the
+// ShaderLab golden inputs and the examples is accepted by the HLSL front
+// end with the engine stub.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,9 @@ TEST(ValidityGoldens, EveryPassLinksOnMesaAndInWebGL) {
 TEST(ValidityGoldens, EveryShaderLabPassIsAcceptedAsCg) {
   VALIDITY_REQUIRE_GLSLANG();
   for (const SProgramInput& input : GoldenInputs()) {
+    // The GLSL golden inputs include stages that only the GLSL back end
+    // takes (a pass without an output block).
+    if (input.name.rfind("golden/glsl/", 0) == 0) continue;
     const STargetVerdict verdict = CheckTarget(input, ETarget::ShaderLab);
     EXPECT_EQ(verdict.verdict, EVerdict::Accepted) << input.name << "\n" << DescribeVerdict(verdict, false);
   }
