@@ -6,8 +6,8 @@ namespace lumovalidity {
 
 const std::vector<SAllowedFailure>& AllowedFailures() {
   static const std::vector<SAllowedFailure> rows = {
-      {R"([^\s]+ is a reserved word in Cg and cannot be used as a name\.\n)", "a user name that Cg reserves", true, false,
-       false},
+      {R"([^\s]+ is a reserved word in Cg and cannot be used as a name\.\n)", "a user name that Cg reserves", true,
+       false, false},
       {R"([^\s]+ is a reserved word in GLSL and cannot be used as a name\.\n)", "a user name that GLSL reserves", false,
        true, true},
       {R"(WebGL1 does not support MRT\.\n)", "more than one colour output", false, false, true},
@@ -30,15 +30,16 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
        "a shader function the stage lacks", false, true, true},
       // A name whose #define would rewrite text it cannot stand in (a
       // member after '.', a declaration of the name).
-      {R"([^\n]*\bwould rewrite\b[^\n]*\n)", "a name whose interface #define would break the stage", false, true,
-       true},
+      {R"([^\n]*\bwould rewrite\b[^\n]*\n)", "a name whose interface #define would break the stage", false, true, true},
   };
   return rows;
 }
 
 const SAllowedFailure* FindAllowedFailure(const std::string& message, ETarget target) {
   for (const SAllowedFailure& row : AllowedFailures()) {
-    const bool applies = target == ETarget::ShaderLab ? row.shaderLab : target == ETarget::Glsl430 ? row.glsl430 : row.glsl120;
+    const bool applies = target == ETarget::ShaderLab ? row.shaderLab
+                         : target == ETarget::Glsl430 ? row.glsl430
+                                                      : row.glsl120;
     if (!applies) continue;
     if (std::regex_search(message, std::regex(row.pattern))) return &row;
   }

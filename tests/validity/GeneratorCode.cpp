@@ -6,27 +6,44 @@ namespace lumovalidity {
 
 namespace {
 
-const char* const kFloatLiterals[] = {"0.5", "1.0", "2.0", "0.25", "1.5", "3.0", "0.75", "0.125", "4.0", "0.1", "2.5", "0.05"};
+const char* const kFloatLiterals[] = {"0.5",  "1.0",   "2.0", "0.25", "1.5", "3.0",
+                                      "0.75", "0.125", "4.0", "0.1",  "2.5", "0.05"};
 const char* const kDivisorLiterals[] = {"2.0", "4.0", "0.5", "3.0", "1.5"};
 
 const char* Word(EKind kind) {
   switch (kind) {
-    case EKind::Float: return "float";
-    case EKind::Vec2: return "vec2";
-    case EKind::Vec3: return "vec3";
-    case EKind::Vec4: return "vec4";
-    case EKind::Int: return "int";
-    case EKind::IVec2: return "ivec2";
-    case EKind::IVec3: return "ivec3";
-    case EKind::IVec4: return "ivec4";
-    case EKind::Bool: return "bool";
-    case EKind::Mat2: return "mat2";
-    case EKind::Mat3: return "mat3";
-    case EKind::Mat4: return "mat4";
-    case EKind::Sampler2D: return "sampler2D";
-    case EKind::SamplerCube: return "samplerCube";
-    case EKind::Void: return "void";
-    case EKind::Struct: return "";
+    case EKind::Float:
+      return "float";
+    case EKind::Vec2:
+      return "vec2";
+    case EKind::Vec3:
+      return "vec3";
+    case EKind::Vec4:
+      return "vec4";
+    case EKind::Int:
+      return "int";
+    case EKind::IVec2:
+      return "ivec2";
+    case EKind::IVec3:
+      return "ivec3";
+    case EKind::IVec4:
+      return "ivec4";
+    case EKind::Bool:
+      return "bool";
+    case EKind::Mat2:
+      return "mat2";
+    case EKind::Mat3:
+      return "mat3";
+    case EKind::Mat4:
+      return "mat4";
+    case EKind::Sampler2D:
+      return "sampler2D";
+    case EKind::SamplerCube:
+      return "samplerCube";
+    case EKind::Void:
+      return "void";
+    case EKind::Struct:
+      return "";
   }
   return "";
 }
@@ -47,8 +64,7 @@ std::string TypeWord(const SType& type, const std::vector<SStruct>& structs) {
   return Word(type.kind);
 }
 
-CCodeWriter::CCodeWriter(CRandom& random, const SFeatures& features, SStageEnvironment& environment,
-                         CNamePool& names)
+CCodeWriter::CCodeWriter(CRandom& random, const SFeatures& features, SStageEnvironment& environment, CNamePool& names)
     : random(random), features(features), environment(environment), names(names) {}
 
 SType CCodeWriter::RandomValueType(bool allowStructs, bool allowMatrices) {
@@ -102,8 +118,8 @@ void CCodeWriter::AddAccessesOf(std::vector<SAccess>& accesses, const std::strin
     const std::string column = text + "[" + std::to_string(random.Below(static_cast<size_t>(size))) + "]";
     accesses.push_back(SAccess{column, Type(FloatVector(size)), writable, true, true});
     if (!writable || Allowed(EFeature::MatrixColumnUpdates)) {
-      accesses.push_back(SAccess{column + "." + Swizzle(size, 1, true, false), Type(EKind::Float), writable, true,
-                                 writable});
+      accesses.push_back(
+          SAccess{column + "." + Swizzle(size, 1, true, false), Type(EKind::Float), writable, true, writable});
     }
     accesses.push_back(SAccess{column + "[" + std::to_string(random.Below(static_cast<size_t>(size))) + "]",
                                Type(EKind::Float), writable, true, false});
@@ -309,8 +325,8 @@ bool CCodeWriter::CallEngineFunction(EKind kind, int depth, std::string& out) {
     if (vertex && !library && environment.instancing)
       forms.push_back("zorCalcInstanceWorldMatrix(" + Expression(Type(EKind::Float), d) + ")");
     if (vertex && !library && environment.skinning)
-      forms.push_back("zorCalcSkinMatrix(" + Expression(Type(EKind::Vec4), d) + ", " + Expression(Type(EKind::Vec4), d) +
-                      ")");
+      forms.push_back("zorCalcSkinMatrix(" + Expression(Type(EKind::Vec4), d) + ", " +
+                      Expression(Type(EKind::Vec4), d) + ")");
   }
   if (forms.empty()) return false;
   out = random.Pick(forms);
@@ -356,9 +372,9 @@ std::string CCodeWriter::FloatExpression(EKind kind, int depth) {
       const size_t form = random.Below(14);
       const auto e = [&](EKind k) { return Expression(Type(k), depth - 1); };
       if (form <= 3) {
-        static const char* const kUnary[] = {"sin",  "cos",  "tan",   "asin",    "acos",    "abs",
-                                             "sign", "floor", "ceil", "fract",   "exp",     "exp2",
-                                             "log",  "log2", "sqrt",  "inversesqrt", "radians", "degrees"};
+        static const char* const kUnary[] = {"sin",  "cos",   "tan",  "asin",        "acos",    "abs",
+                                             "sign", "floor", "ceil", "fract",       "exp",     "exp2",
+                                             "log",  "log2",  "sqrt", "inversesqrt", "radians", "degrees"};
         return std::string(kUnary[random.Below(sizeof(kUnary) / sizeof(kUnary[0]))]) + "(" + e(kind) + ")";
       }
       if (form == 4 && vector) return "normalize(" + e(kind) + ")";
@@ -415,7 +431,8 @@ std::string CCodeWriter::FloatExpression(EKind kind, int depth) {
       for (const SMacro& macro : environment.macros) {
         if (!macro.functionLike && kind == EKind::Float) return macro.name;
         if (macro.functionLike) {
-          return macro.name + "(" + Expression(type, depth - 1) + ", " + Expression(Type(EKind::Float), depth - 1) + ")";
+          return macro.name + "(" + Expression(type, depth - 1) + ", " + Expression(Type(EKind::Float), depth - 1) +
+                 ")";
         }
       }
     }
@@ -448,7 +465,7 @@ std::string CCodeWriter::IntExpression(EKind kind, int depth) {
       static const char* const kOperators[] = {" + ", " - ", " * "};
       const std::string left = Expression(type, depth - 1);
       const std::string right = kind == EKind::IVec2 && random.Chance(30) ? Expression(Type(EKind::Int), depth - 1)
-                                                                        : Expression(type, depth - 1);
+                                                                          : Expression(type, depth - 1);
       return "(" + left + kOperators[random.Below(3)] + right + ")";
     } else if (choice < 70 && kind == EKind::Int) {
       return "(" + Expression(type, depth - 1) + " / " + std::to_string(random.Range(1, 4)) + ")";
@@ -508,9 +525,11 @@ std::string CCodeWriter::MatrixExpression(EKind kind, int depth, bool mustBeTrac
     } else if (!mustBeTracked) {
       // Forms the ShaderLab writer does not know as matrices.
       const size_t form = random.Below(4);
-      if (form == 0 && Allowed(EFeature::Transpose)) return "transpose(" + MatrixExpression(kind, depth - 1, false) + ")";
+      if (form == 0 && Allowed(EFeature::Transpose))
+        return "transpose(" + MatrixExpression(kind, depth - 1, false) + ")";
       if (form == 1 && Allowed(EFeature::Inverse)) return "inverse(" + MatrixExpression(kind, depth - 1, false) + ")";
-      if (form == 2) return "(" + MatrixExpression(kind, depth - 1, false) + " * " + Expression(Type(EKind::Float), depth - 1) + ")";
+      if (form == 2)
+        return "(" + MatrixExpression(kind, depth - 1, false) + " * " + Expression(Type(EKind::Float), depth - 1) + ")";
       if (form == 3 && CallEngineFunction(kind, depth, text)) return text;
     } else if (Allowed(EFeature::Transpose) && Allowed(EFeature::UntrackedMatrixProducts)) {
       return "transpose(" + MatrixExpression(kind, depth - 1, false) + ")";
@@ -599,7 +618,8 @@ std::string CCodeWriter::Declaration() {
     bool declaredAlready = false;
     if (!interfaceVariables.empty()) {
       const SVariable& shadowed = *interfaceVariables[random.Below(interfaceVariables.size())];
-      for (const SVariable& variable : scopes.back()) declaredAlready = declaredAlready || variable.name == shadowed.name;
+      for (const SVariable& variable : scopes.back())
+        declaredAlready = declaredAlready || variable.name == shadowed.name;
       if (!declaredAlready && !IsMatrix(shadowed.type.kind) && !IsIntVector(shadowed.type.kind)) {
         const SType type = random.Chance(70) ? shadowed.type : Type(EKind::Float);
         // The initialiser reads the input (a name's scope starts after its initialiser).
@@ -693,7 +713,8 @@ std::string CCodeWriter::Assignment() {
   const EKind kind = target.type.kind;
   std::string op = " = ";
   const bool numeric = IsFloatGen(kind) || kind == EKind::Int || IsIntVector(kind);
-  if ((numeric || IsMatrix(kind)) && random.Chance(35) && (!target.matrixColumn || Allowed(EFeature::MatrixColumnUpdates))) {
+  if ((numeric || IsMatrix(kind)) && random.Chance(35) &&
+      (!target.matrixColumn || Allowed(EFeature::MatrixColumnUpdates))) {
     static const char* const kCompound[] = {" += ", " -= ", " *= ", " /= "};
     op = kCompound[random.Below(IsMatrix(kind) ? 2 : 4)];
   }
@@ -727,7 +748,8 @@ std::string CCodeWriter::IfStatement(int depth) {
 std::string CCodeWriter::ForStatement(int depth) {
   const std::string index = names.Fresh("index");
   const int bound = random.Range(1, 4);
-  std::string text = Line("for (int " + index + " = 0; " + index + " < " + std::to_string(bound) + "; " + index + "++)");
+  std::string text =
+      Line("for (int " + index + " = 0; " + index + " < " + std::to_string(bound) + "; " + index + "++)");
   // The loop's body block shares the scope of the loop index (GLSL).
   loopIndex = SVariable{index, Type(EKind::Int), 0, EOrigin::LoopIndex, false};
   ++loopDepth;
@@ -830,8 +852,8 @@ std::string CCodeWriter::Function(const SFunction& function, bool isMain) {
     params.push_back(text);
     Declare(param);
   }
-  std::string text = TypeWord(function.returnType, environment.structs) + " " + function.name + "(" +
-                     Join(params, ", ") + ")\n";
+  std::string text =
+      TypeWord(function.returnType, environment.structs) + " " + function.name + "(" + Join(params, ", ") + ")\n";
   indentLevel = 0;
   text += Line("{");
   ++indentLevel;

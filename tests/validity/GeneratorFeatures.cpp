@@ -35,8 +35,7 @@ const char* const kNames[] = {
     "library-in-both-stages",
     "uniform-type-clash",
 };
-static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(EFeature::Count),
-              "one name per feature");
+static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(EFeature::Count), "one name per feature");
 
 }  // namespace
 

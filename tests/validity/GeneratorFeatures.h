@@ -73,9 +73,7 @@ enum class EFeature {
 
 using SFeatures = std::bitset<static_cast<size_t>(EFeature::Count)>;
 
-inline bool Has(const SFeatures& features, EFeature feature) {
-  return features.test(static_cast<size_t>(feature));
-}
+inline bool Has(const SFeatures& features, EFeature feature) { return features.test(static_cast<size_t>(feature)); }
 
 // The name of a feature on the command line ("reserved-names" ...).
 const char* FeatureName(EFeature feature);

@@ -5,7 +5,8 @@ namespace lumovalidity {
 const std::vector<SOutsideFault>& OutsideFaults() {
   static const std::vector<SOutsideFault> rows = {
       {EFeature::InterfaceInHelpers, "input_in_helper",
-       "ShaderLab: a stage input or output named in a function other than main is written without ZorInput./ZorOutput."},
+       "ShaderLab: a stage input or output named in a function other than main is written without "
+       "ZorInput./ZorOutput."},
       {EFeature::OneArgumentVectorConstructors, "one_arg_vector_ctor",
        "ShaderLab: vec3(v4) is written with its one vector argument repeated"},
       {EFeature::FragmentEngineMatrices, "engine_matrix_in_fragment",
@@ -16,7 +17,8 @@ const std::vector<SOutsideFault>& OutsideFaults() {
       {EFeature::DerivativesWithoutExtension, "derivatives_without_lod",
        "WebGL 1: without texture-LOD support 1 the derivatives extension line is missing"},
       {EFeature::RawCubeLodInVertex, "raw_cube_lod_in_vertex",
-       "WebGL 1: zorTextureCubeLODRaw in a vertex stage writes textureCubeLodEXT, which only the fragment stage enables"},
+       "WebGL 1: zorTextureCubeLODRaw in a vertex stage writes textureCubeLodEXT, which only the fragment stage "
+       "enables"},
   };
   return rows;
 }

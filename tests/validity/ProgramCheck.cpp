@@ -94,7 +94,8 @@ bool LinkBatch(const std::vector<STargetVerdict*>& verdicts, ETarget target, std
     if (run.results[i].linked) continue;
     STargetVerdict& verdict = *owners[i].first;
     const size_t pass = owners[i].second;
-    const std::string code = "-- vertex\n" + verdict.passes[pass].vertex + "-- fragment\n" + verdict.passes[pass].fragment;
+    const std::string code =
+        "-- vertex\n" + verdict.passes[pass].vertex + "-- fragment\n" + verdict.passes[pass].fragment;
     verdict.failures.push_back(SStageFailure{pass, EStageKind::Vertex, true, code, run.results[i].log});
     verdict.verdict = EVerdict::RejectedByTarget;
   }
@@ -118,7 +119,7 @@ std::string FaultKey(const STargetVerdict& verdict) {
     if (line.empty()) line = FirstLineWith(failure.log, "rror");
     // A ShaderLab pass is one Cg program, checked once per entry point.
     const bool vertex = failure.stage == EStageKind::Vertex;
-    const char* where = failure.link                              ? " link"
+    const char* where = failure.link                           ? " link"
                         : verdict.target == ETarget::ShaderLab ? (vertex ? " program (vert)" : " program (frag)")
                         : vertex                               ? " vertex"
                                                                : " fragment";
@@ -152,7 +153,10 @@ std::string DescribeVerdict(const STargetVerdict& verdict, bool withCode) {
   text << "-- status message\n" << verdict.message << "\n";
   for (const SStageFailure& failure : verdict.failures) {
     text << "-- pass " << failure.pass << " "
-         << (failure.link ? "link" : failure.stage == EStageKind::Vertex ? "vertex" : "fragment") << " rejected:\n"
+         << (failure.link                          ? "link"
+             : failure.stage == EStageKind::Vertex ? "vertex"
+                                                   : "fragment")
+         << " rejected:\n"
          << failure.log << "\n";
     // The line the target's compiler names first.
     std::smatch match;

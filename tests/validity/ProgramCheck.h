@@ -22,7 +22,7 @@ struct SStageFailure {
   size_t pass = 0;
   EStageKind stage = EStageKind::Vertex;
   bool link = false;  // the pass did not link on the real driver (code: both stages)
-  std::string code;  // the stage as the target's compiler got it
+  std::string code;   // the stage as the target's compiler got it
   std::string log;
 };
 

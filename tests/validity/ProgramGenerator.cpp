@@ -5,10 +5,10 @@
 #include <sstream>
 
 #include "GeneratorCode.h"
-#include "support/GoldenOptions.h"
 #include "GeneratorModel.h"
 #include "GeneratorNames.h"
 #include "ValidityRandom.h"
+#include "support/GoldenOptions.h"
 
 namespace lumovalidity {
 
@@ -54,16 +54,16 @@ struct SAttributeKind {
 };
 
 const SAttributeKind kAttributes[] = {
-    {"VS_NORMAL", EKind::Vec3},    {"VS_TANGENT", EKind::Vec3},   {"VS_COLOR", EKind::Vec4},
-    {"VS_COLOR2", EKind::Vec4},    {"VS_UV", EKind::Vec2},        {"VS_UV2", EKind::Vec2},
-    {"VS_UV3", EKind::Vec2},       {"VS_INSTANCEID", EKind::Float}, {"VS_BLENDINDEX", EKind::Vec4},
+    {"VS_NORMAL", EKind::Vec3},      {"VS_TANGENT", EKind::Vec3},     {"VS_COLOR", EKind::Vec4},
+    {"VS_COLOR2", EKind::Vec4},      {"VS_UV", EKind::Vec2},          {"VS_UV2", EKind::Vec2},
+    {"VS_UV3", EKind::Vec2},         {"VS_INSTANCEID", EKind::Float}, {"VS_BLENDINDEX", EKind::Vec4},
     {"VS_BLENDWEIGHT", EKind::Vec4},
 };
 
 const char* const kQueues[] = {
-    "Background_Opaque",   "Background_AlphaBlending", "Geometry_Opaque",         "Geometry_AlphaBlending",
-    "GeometryEdge_Opaque", "GeometryEdge_AlphaBlending", "Geometry_ShadowMap",    "PostGeometry_Opaque",
-    "PostGeometry_AlphaBlending", "Foreground_Opaque", "Foreground_AlphaBlending",
+    "Background_Opaque",          "Background_AlphaBlending",   "Geometry_Opaque",          "Geometry_AlphaBlending",
+    "GeometryEdge_Opaque",        "GeometryEdge_AlphaBlending", "Geometry_ShadowMap",       "PostGeometry_Opaque",
+    "PostGeometry_AlphaBlending", "Foreground_Opaque",          "Foreground_AlphaBlending",
 };
 
 SFunction Signature(const char* name, EKind result, std::vector<EKind> params) {
@@ -75,7 +75,9 @@ SFunction Signature(const char* name, EKind result, std::vector<EKind> params) {
 }
 
 // The functions of the built-in libraries a program may include.
-std::vector<SFunction> TextureLibrary() { return {Signature("zorCalcUVTransform", EKind::Vec2, {EKind::Vec2, EKind::Vec4})}; }
+std::vector<SFunction> TextureLibrary() {
+  return {Signature("zorCalcUVTransform", EKind::Vec2, {EKind::Vec2, EKind::Vec4})};
+}
 
 std::vector<SFunction> LightingLibrary() {
   const EKind v3 = EKind::Vec3;
@@ -128,12 +130,10 @@ class CProgramBuilder {
   std::string MemberName(std::set<std::string>& taken);
   void AddEngineUniforms(SStageEnvironment& environment, bool library);
   std::string Structs(SStageEnvironment& environment, int count, std::vector<SStruct>& made);
-  std::string Functions(CCodeWriter& writer, SStageEnvironment& environment, int count,
-                        std::vector<SFunction>* made);
+  std::string Functions(CCodeWriter& writer, SStageEnvironment& environment, int count, std::vector<SFunction>* made);
   std::string HostLibrarySource();
   std::string Pass(int index);
-  std::string StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture,
-                           bool includeLighting);
+  std::string StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture, bool includeLighting);
   std::string Uniforms(std::vector<SVariable>& uniforms, std::set<std::string>& taken,
                        const std::vector<SVariable>* shareFrom, const std::set<std::string>& interfaceOfStage);
 
@@ -248,14 +248,16 @@ std::string CProgramBuilder::Functions(CCodeWriter& writer, SStageEnvironment& e
     if (overloaded != nullptr) {
       paramCount = 0;
       for (const SFunction& earlier : *made) {
-        if (earlier.name == overloaded->name) paramCount = std::max(paramCount, static_cast<int>(earlier.params.size()) + 1);
+        if (earlier.name == overloaded->name)
+          paramCount = std::max(paramCount, static_cast<int>(earlier.params.size()) + 1);
       }
     }
     if (overloaded != nullptr) {
       function.name = overloaded->name;
       function.returnType = overloaded->returnType;
     } else {
-      function.name = Uses(EFeature::ReservedNames) && random.Chance(25) ? names.Reserved("function") : names.Fresh("fn");
+      function.name =
+          Uses(EFeature::ReservedNames) && random.Chance(25) ? names.Reserved("function") : names.Fresh("fn");
     }
     std::set<std::string> paramNames;
     for (int p = 0; p < paramCount; ++p) {
@@ -266,7 +268,7 @@ std::string CProgramBuilder::Functions(CCodeWriter& writer, SStageEnvironment& e
         param.type = Type(random.Chance(60) ? EKind::Sampler2D : EKind::SamplerCube);
         param.writable = false;
       }
-      param.name = Uses(EFeature::InterfaceNames) && random.Chance(30) ? random.Pick(PreludeNames())
+      param.name = Uses(EFeature::InterfaceNames) && random.Chance(30)  ? random.Pick(PreludeNames())
                    : Uses(EFeature::ReservedNames) && random.Chance(15) ? names.Reserved("param")
                                                                         : names.Fresh("param");
       if (!paramNames.insert(param.name).second) param.name = names.Fresh("param");
@@ -306,7 +308,8 @@ std::string CProgramBuilder::Uniforms(std::vector<SVariable>& uniforms, std::set
   }
   const int count = random.Range(0, 4);
   for (int i = 0; i < count; ++i) {
-    static const EKind kKinds[] = {EKind::Float, EKind::Vec4, EKind::Sampler2D, EKind::SamplerCube, EKind::Vec4, EKind::Float};
+    static const EKind kKinds[] = {EKind::Float,       EKind::Vec4, EKind::Sampler2D,
+                                   EKind::SamplerCube, EKind::Vec4, EKind::Float};
     SVariable uniform;
     uniform.type = Type(kKinds[random.Below(6)]);
     uniform.name = InterfaceName("uniform", taken);
@@ -316,13 +319,15 @@ std::string CProgramBuilder::Uniforms(std::vector<SVariable>& uniforms, std::set
   }
   CRandom& r = random;
   for (const SVariable& uniform : uniforms) {
-    std::string line = "\t\t\t" + std::string(uniform.type.kind == EKind::Float ? "float"
-                                              : uniform.type.kind == EKind::Vec4 ? "vec4"
-                                              : uniform.type.kind == EKind::Sampler2D ? "sampler2D"
-                                                                                       : "samplerCube") +
+    std::string line = "\t\t\t" +
+                       std::string(uniform.type.kind == EKind::Float       ? "float"
+                                   : uniform.type.kind == EKind::Vec4      ? "vec4"
+                                   : uniform.type.kind == EKind::Sampler2D ? (r.Chance(25) ? "Texture2D" : "sampler2D")
+                                                                           : "samplerCube") +
                        " " + uniform.name;
     if (uniform.type.kind == EKind::Float && r.Chance(60)) line += " = 0.5";
-    if (uniform.type.kind == EKind::Vec4 && r.Chance(60)) line += r.Chance(50) ? " = vec4(1.0)" : " = vec4(1.0, 0.5, 0.25, 1.0)";
+    if (uniform.type.kind == EKind::Vec4 && r.Chance(60))
+      line += r.Chance(50) ? " = vec4(1.0)" : " = vec4(1.0, 0.5, 0.25, 1.0)";
     text += line + ";\n";
   }
   return text;
@@ -417,7 +422,8 @@ std::string CProgramBuilder::Pass(int index) {
 
   if (random.Chance(60)) {
     std::string block = "\t\trenderparam\n\t\t{\n";
-    if (random.Chance(50)) block += std::string("\t\t\tbool zor_z_write = ") + (random.Chance(50) ? "true" : "false") + ";\n";
+    if (random.Chance(50))
+      block += std::string("\t\t\tbool zor_z_write = ") + (random.Chance(50) ? "true" : "false") + ";\n";
     if (random.Chance(50)) {
       static const char* const kCull[] = {"ZOR_CULL_NONE", "ZOR_CULL_BACK", "ZOR_CULL_FRONT"};
       block += std::string("\t\t\tint zor_cull_mode = ") + kCull[random.Below(3)] + ";\n";
@@ -428,7 +434,8 @@ std::string CProgramBuilder::Pass(int index) {
                                            "ZOR_DEPTH_FUNC_ALWAYS"};
       block += std::string("\t\t\tint zor_depth_func = ") + kDepth[random.Below(7)] + ";\n";
     }
-    if (random.Chance(30)) block += "\t\t\tint zor_render_queue_offset = " + std::to_string(random.Range(-3, 5)) + ";\n";
+    if (random.Chance(30))
+      block += "\t\t\tint zor_render_queue_offset = " + std::to_string(random.Range(-3, 5)) + ";\n";
     if (random.Chance(50)) {
       block += std::string("\t\t\tint zor_color_space = ") +
                (random.Chance(50) ? "ZOR_COLOR_SPACE_LINEAR" : "ZOR_COLOR_SPACE_GAMMA") + ";\n";
@@ -467,7 +474,8 @@ std::string CProgramBuilder::Pass(int index) {
     const bool blend = std::string(attribute.semantic).find("BLEND") != std::string::npos;
     if (!random.Chance(blend ? (skinning ? 70 : 10) : 30)) continue;
     const std::string name = InterfaceName("attribute", vertexNames);
-    attributes += "\t\t\t" + TypeWord(Type(attribute.kind), vertex.structs) + " " + name + " : " + attribute.semantic + ";\n";
+    attributes +=
+        "\t\t\t" + TypeWord(Type(attribute.kind), vertex.structs) + " " + name + " : " + attribute.semantic + ";\n";
     vertex.inputs.push_back(SVariable{name, Type(attribute.kind), 0, EOrigin::Input, false});
   }
   items.push_back(attributes + "\t\t}\n");
@@ -575,9 +583,11 @@ std::string CProgramBuilder::Pass(int index) {
   const bool hostInFragment =
       hasHostLibrary && (hostInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(60) : random.Chance(50));
   const bool textureInVertex = random.Chance(25);
-  const bool textureInFragment = textureInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(50) : random.Chance(20);
+  const bool textureInFragment =
+      textureInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(50) : random.Chance(20);
   const bool lightingInVertex = Uses(EFeature::FragmentFunctionsInVertex) && random.Chance(40);
-  const bool lightingInFragment = lightingInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(50) : random.Chance(30);
+  const bool lightingInFragment =
+      lightingInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(50) : random.Chance(30);
 
   const std::string vertexProgram = StageProgram(vertex, hostInVertex, textureInVertex, lightingInVertex);
   const std::string fragmentProgram = StageProgram(fragment, hostInFragment, textureInFragment, lightingInFragment);

@@ -153,8 +153,8 @@ bool MesaAvailable(std::string& problem) {
     const std::string fragment = directory.File("a.frag");
     WriteText(vertex, "#version 430 core\nvoid main() { gl_Position = vec4(0.0); }\n");
     WriteText(fragment, "#version 430 core\nout vec4 c;\nvoid main() { c = vec4(1.0); }\n");
-    const std::string command = Quote(LUMO_MESA_LINK_PROGRAM) + " " + Quote(vertex) + " " + Quote(fragment) +
-                                " >/dev/null 2>&1";
+    const std::string command =
+        Quote(LUMO_MESA_LINK_PROGRAM) + " " + Quote(vertex) + " " + Quote(fragment) + " >/dev/null 2>&1";
     return std::system(command.c_str()) == 0;
   }();
   if (!runs) problem = "mesa_link cannot make an OpenGL 4.3 core context (libgl1-mesa-dri, libegl-mesa0)";
@@ -184,8 +184,8 @@ SDriverRun LinkOnMesa(const std::vector<SStagePair>& pairs) {
   }
   WriteText(directory.File("list"), list);
   const std::string output = directory.File("output");
-  const std::string command = Quote(LUMO_MESA_LINK_PROGRAM) + " --list " + Quote(directory.File("list")) + " >" +
-                              Quote(output) + " 2>&1";
+  const std::string command =
+      Quote(LUMO_MESA_LINK_PROGRAM) + " --list " + Quote(directory.File("list")) + " >" + Quote(output) + " 2>&1";
   const int status = std::system(command.c_str());
   const std::string text = ReadText(output);
   run.ran = ParseResults(text, pairs.size(), run);
@@ -236,16 +236,16 @@ SDriverRun LinkInWebGL(const std::vector<SStagePair>& pairs) {
   const std::string timeout = OnPath("timeout") ? "timeout 300 " : "";
   const std::string output = directory.File("dom.html");
   const std::string command = timeout + Quote(FindChromium()) + flags + " --dump-dom " +
-                              Quote("file://" + directory.File("webgl_link.html")) + " >" + Quote(output) +
-                              " 2>" + Quote(directory.File("stderr"));
+                              Quote("file://" + directory.File("webgl_link.html")) + " >" + Quote(output) + " 2>" +
+                              Quote(directory.File("stderr"));
   const int status = std::system(command.c_str());
   const std::string dom = ReadText(output);
   const std::string open = "<pre id=\"results\">";
   const size_t start = dom.find(open);
   const size_t end = start == std::string::npos ? std::string::npos : dom.find("</pre>", start);
   if (end == std::string::npos) {
-    run.problem = "chromium gave no results (status " + std::to_string(status) + "):\n" +
-                  ReadText(directory.File("stderr"));
+    run.problem =
+        "chromium gave no results (status " + std::to_string(status) + "):\n" + ReadText(directory.File("stderr"));
     return run;
   }
   const std::string results = UnescapeHtml(dom.substr(start + open.size(), end - start - open.size()));

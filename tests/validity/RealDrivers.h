@@ -20,8 +20,8 @@ struct SLinkResult {
 };
 
 struct SDriverRun {
-  bool ran = false;     // false: the driver is missing or did not answer
-  std::string problem;  // why it did not run
+  bool ran = false;                  // false: the driver is missing or did not answer
+  std::string problem;               // why it did not run
   std::vector<SLinkResult> results;  // one per pair, in order
 };
 

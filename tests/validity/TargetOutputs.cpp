@@ -12,9 +12,12 @@ using namespace shaderengine;
 
 const char* TargetName(ETarget target) {
   switch (target) {
-    case ETarget::ShaderLab: return "shaderlab";
-    case ETarget::Glsl430: return "glsl430";
-    case ETarget::Glsl120: return "glsl120";
+    case ETarget::ShaderLab:
+      return "shaderlab";
+    case ETarget::Glsl430:
+      return "glsl430";
+    case ETarget::Glsl120:
+      return "glsl120";
   }
   return "";
 }
@@ -40,7 +43,8 @@ std::vector<std::string> CgPrograms(const std::string& shaderLab) {
     if (end == std::string::npos) break;
     // The Cg text ends with the line before ENDCG (its indentation is dropped).
     const size_t lineStart = shaderLab.rfind('\n', end);
-    programs.push_back(shaderLab.substr(start, lineStart == std::string::npos || lineStart < start ? 0 : lineStart + 1 - start));
+    programs.push_back(
+        shaderLab.substr(start, lineStart == std::string::npos || lineStart < start ? 0 : lineStart + 1 - start));
     at = end;
   }
   return programs;

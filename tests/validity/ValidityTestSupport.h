@@ -26,12 +26,12 @@ inline bool InCI() {
 }
 
 // In a test body: skips the test when a tool is missing, or fails it in CI.
-#define VALIDITY_REQUIRE(available, problem)                                            \
-  do {                                                                                  \
-    if (!(available)) {                                                                 \
-      if (::validitytest::InCI()) FAIL() << (problem);                                  \
-      GTEST_SKIP() << (problem);                                                        \
-    }                                                                                   \
+#define VALIDITY_REQUIRE(available, problem)           \
+  do {                                                 \
+    if (!(available)) {                                \
+      if (::validitytest::InCI()) FAIL() << (problem); \
+      GTEST_SKIP() << (problem);                       \
+    }                                                  \
   } while (false)
 
 #define VALIDITY_REQUIRE_GLSLANG() \
@@ -74,7 +74,8 @@ inline void ExpectSound(const SProgramInput& input, const std::string& reproduce
   for (STargetVerdict& verdict : verdicts) pointers.push_back(&verdict);
   LinkOnRealDrivers(pointers);
   for (const STargetVerdict& verdict : verdicts) {
-    EXPECT_FALSE(IsFault(verdict.verdict)) << input.name << " (" << reproduce << ")\n" << DescribeVerdict(verdict, false);
+    EXPECT_FALSE(IsFault(verdict.verdict)) << input.name << " (" << reproduce << ")\n"
+                                           << DescribeVerdict(verdict, false);
   }
 }
 

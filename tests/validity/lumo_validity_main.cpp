@@ -21,8 +21,8 @@
 #include <thread>
 #include <vector>
 
-#include "ProgramCheck.h"
 #include "OutsideFaults.h"
+#include "ProgramCheck.h"
 #include "ProgramGenerator.h"
 #include "RealDrivers.h"
 #include "ValidityCases.h"
@@ -67,7 +67,10 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 
 bool ParseFeatures(const std::string& text, SFeatures& features, bool set) {
   if (text == "all" || text == "none") {
-    if ((text == "all") == set) features.set(); else features.reset();
+    if ((text == "all") == set)
+      features.set();
+    else
+      features.reset();
     return true;
   }
   if (text == "suite") {

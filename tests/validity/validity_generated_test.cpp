@@ -24,9 +24,7 @@ struct SShard {
   int index;
 };
 
-void PrintTo(const SShard& shard, std::ostream* out) {
-  *out << TargetName(shard.target) << " shard " << shard.index;
-}
+void PrintTo(const SShard& shard, std::ostream* out) { *out << TargetName(shard.target) << " shard " << shard.index; }
 
 std::vector<SShard> Shards(ETarget target) {
   std::vector<SShard> shards;

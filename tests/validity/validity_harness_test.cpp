@@ -64,7 +64,8 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
       {prefix + "ZOR_SHADOW_PARAM_0 has no ShaderLab counterpart.\n\n", true, false, false},
       {prefix + "WebGL1 does not support integer varying n.\n\n", false, false, true},
       // Refusals that name nothing a target lacks are faults.
-      {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false, false},
+      {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
+       false},
       {"[ShaderCompileError] Unexpected token: ;\n", false, false, false},
   };
   for (const SCase& c : cases) {
@@ -99,10 +100,10 @@ class ValidatorAgreement : public ::testing::Test {
     std::filesystem::create_directories(directory);
     // The WebGL 1 limits of the in-process check, as a configuration file.
     std::string limits = Run("glslangValidator -c");
-    for (const char* limit : {"nonInductiveForLoops", "whileLoops", "doWhileLoops", "generalUniformIndexing",
-                              "generalAttributeMatrixVectorIndexing", "generalVaryingIndexing",
-                              "generalSamplerIndexing", "generalVariableIndexing",
-                              "generalConstantMatrixVectorIndexing"}) {
+    for (const char* limit :
+         {"nonInductiveForLoops", "whileLoops", "doWhileLoops", "generalUniformIndexing",
+          "generalAttributeMatrixVectorIndexing", "generalVaryingIndexing", "generalSamplerIndexing",
+          "generalVariableIndexing", "generalConstantMatrixVectorIndexing"}) {
       const std::string line = std::string(limit) + " 1";
       const size_t at = limits.find(line);
       if (at != std::string::npos) limits.replace(at, line.size(), std::string(limit) + " 0");
@@ -171,7 +172,8 @@ TEST_F(ValidatorAgreement, InProcessChecksGiveGlslangValidatorsAnswer) {
       const STargetOutput output = CompileForTarget(input, target);
       for (size_t pass = 0; pass < output.passes.size(); ++pass) {
         for (EStageKind stage : {EStageKind::Vertex, EStageKind::Fragment}) {
-          const std::string& code = stage == EStageKind::Vertex ? output.passes[pass].vertex : output.passes[pass].fragment;
+          const std::string& code =
+              stage == EStageKind::Vertex ? output.passes[pass].vertex : output.passes[pass].fragment;
           const SCheck check = target == ETarget::ShaderLab ? CheckCg(code, stage)
                                : target == ETarget::Glsl430 ? CheckGlsl430(code, stage)
                                                             : CheckWebGL1(code, stage);
