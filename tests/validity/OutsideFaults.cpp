@@ -16,6 +16,9 @@ const std::vector<SOutsideFault>& OutsideFaults() {
        "glsl430: they do not link"},
       {EFeature::DerivativesWithoutExtension, "derivatives_without_lod",
        "WebGL 1: without texture-LOD support 1 the derivatives extension line is missing"},
+      {EFeature::SamplerParameters, "sampler_parameter",
+       "ShaderLab: a sampler parameter is sampled with the engine's texture macros, which name a sampler object the "
+       "parameter does not bring"},
       {EFeature::RawCubeLodInVertex, "raw_cube_lod_in_vertex",
        "WebGL 1: zorTextureCubeLODRaw in a vertex stage writes textureCubeLodEXT, which only the fragment stage "
        "enables"},

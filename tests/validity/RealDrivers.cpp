@@ -238,11 +238,18 @@ SDriverRun LinkInWebGL(const std::vector<SStagePair>& pairs) {
   const std::string command = timeout + Quote(FindChromium()) + flags + " --dump-dom " +
                               Quote("file://" + directory.File("webgl_link.html")) + " >" + Quote(output) + " 2>" +
                               Quote(directory.File("stderr"));
-  const int status = std::system(command.c_str());
-  const std::string dom = ReadText(output);
   const std::string open = "<pre id=\"results\">";
-  const size_t start = dom.find(open);
-  const size_t end = start == std::string::npos ? std::string::npos : dom.find("</pre>", start);
+  int status = 0;
+  std::string dom;
+  size_t start = std::string::npos;
+  size_t end = std::string::npos;
+  // A browser that starts badly now and then (a busy machine) gets a second chance.
+  for (int attempt = 0; attempt < 2 && end == std::string::npos; ++attempt) {
+    status = std::system(command.c_str());
+    dom = ReadText(output);
+    start = dom.find(open);
+    end = start == std::string::npos ? std::string::npos : dom.find("</pre>", start);
+  }
   if (end == std::string::npos) {
     run.problem =
         "chromium gave no results (status " + std::to_string(status) + "):\n" + ReadText(directory.File("stderr"));
