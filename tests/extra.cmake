@@ -23,6 +23,13 @@ endif()
 if(TARGET hostile_tests AND TARGET LUMOCompiler)
   target_link_libraries(hostile_tests PRIVATE LUMOCompiler)
 endif()
+# The document tests run the documents' examples through the host program.
+if(TARGET docs_tests AND TARGET lumoc)
+  add_dependencies(docs_tests lumoc)
+  target_compile_definitions(docs_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
+endif()
+# The drawing tests build their own program (they need EGL and GL).
+include(${CMAKE_CURRENT_SOURCE_DIR}/drawing/Drawing.cmake)
 # The validity harness: a generator of valid LUMO shaders and the checks of
 # their output by the targets' own compilers (glslang in process, from
 # Debian's glslang-dev), used by the validity tests and by the driver
