@@ -313,7 +313,7 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
     open = "{";
     close = "}";
   } else if (!mapper.FindCallName(node.text, node.children.size(), name)) {
-    return AddError("Undefined function " + node.text + " found.\n");
+    return AddError(mapper.DescribeUnknownCall(node.text));
   }
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.
   const bool transposed = IsMatrixTypeWord(node.text);

@@ -168,6 +168,9 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const LibraryMap& libraryMap);
   bool GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                      const LibraryMap& libraryMap);
+  // Refuses a name that the stage's blocks, its libraries or its program
+  // declare and that the Cg text cannot take (ShaderLabNameCheck.cpp).
+  bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
   bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
   bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
   bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);

@@ -38,14 +38,16 @@ void CShaderLabMapper::InitializeFunctionMap() {
       {"mix", "lerp"},
   };
   // Names that Cg spells alike: the zor functions of the built-in Cg text,
-  // the scalar constructors and the GLSL functions Cg shares.
+  // the scalar constructors and the GLSL functions Cg shares. inverse is not
+  // one of them (Cg has no matrix inverse): a call of it is written only
+  // where the program defines a function of that name.
   static constexpr std::string_view kSameNames[] = {
       "zorCalcShadowCoord", "zorCalcShadowAttenuation", "zorCalcLightMapUV",
       "zorCalcInstanceWorldMatrix", "zorCalcInstanceUVScaleOffset", "zorCalcInstanceDiffuseColor",
       "zorCalcSkinMatrix", "zorGammatoLinear", "zorLineartoGamma", "defined", "void", "int",
       "float", "bool", "pow", "exp", "exp2", "log", "log2", "sqrt", "abs", "sign", "floor", "ceil",
       "min", "max", "radians", "degrees", "sin", "cos", "tan", "asin", "acos", "length",
-      "distance", "dot", "cross", "normalize", "reflect", "refract", "inverse", "transpose",
+      "distance", "dot", "cross", "normalize", "reflect", "refract", "transpose",
       "clamp", "step", "smoothstep",
   };
   functionMap.Prepare(std::size(kRenamed) + std::size(kSameNames));
@@ -108,6 +110,18 @@ const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& nam
 std::string CShaderLabMapper::GetUserFunctionType(const std::string& name) const {
   const std::string* type = userFunctions.Find(name);
   return type ? *type : std::string();
+}
+
+bool CShaderLabMapper::RenamesCall(std::string_view name) const {
+  const std::string_view* builtin = functionMap.Find(name);
+  return builtin != nullptr && *builtin != name;
+}
+
+std::string CShaderLabMapper::DescribeUnknownCall(const std::string& name) const {
+  if (name == "inverse") {
+    return "Function inverse is not available in Cg.\n";
+  }
+  return "Undefined function " + name + " found.\n";
 }
 
 std::string CShaderLabMapper::MapIdentifier(std::string name) const {

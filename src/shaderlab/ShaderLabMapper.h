@@ -112,6 +112,13 @@ class CShaderLabMapper {
   // GetUserFunctionType without a copy: null when the name is not
   // registered. Valid until the registered names change.
   const std::string* FindUserFunctionType(const std::string& name) const;
+  // Whether a call of the name is written under another name (mix is
+  // written lerp): a function the program defines under that name would
+  // never be called.
+  bool RenamesCall(std::string_view name) const;
+  // The message for a call that FindCallName does not know: the LUMO
+  // functions that Cg has no counterpart for are named as such.
+  std::string DescribeUnknownCall(const std::string& name) const;
   // identifierMap is never filled: returns its argument.
   std::string MapIdentifier(std::string name) const;
 

@@ -139,6 +139,9 @@ bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTSha
 
 bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                                         const LibraryMap& libraryMap) {
+  if (!CheckStageNames(shaderType, shader, libraryMap)) {
+    return false;
+  }
   BlendAttributeMap blendAttributes;
   if (shader.program && !GeneratePassedThroughDefines(out, *shader.program)) {
     return false;
