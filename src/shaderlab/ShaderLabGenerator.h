@@ -247,7 +247,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
                             const SASTNode& node, SShaderLabNodeFlags* flags);
   bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                          uint32 parentType);
+                          uint32 parentType, const SASTNode* parent);
   // The leaves other than names: kept out of GenerateNode, so that it only
   // dispatches (passing its arguments on, with no frame of its own to
   // speak of, at every level of the recursion).

@@ -170,9 +170,40 @@ TEST(ShaderLabExpressions, BuiltinUniforms) {
       {"x = dot(v, ZOR_LIGHT_DIR);", {"x = dot(v, (-1.0) * _WorldSpaceLightPos0);"}},
       {"v = -ZOR_LIGHT_DIR;", {"v =  - ((-1.0) * _WorldSpaceLightPos0);"}},
       {"x = ZOR_TIME;", {"x = _Time.y;"}},
-      {"v = ZOR_CAMERA_POS + ZOR_LIGHT_COLOR;", {"v = _WorldSpaceCameraPos + _LightColor0;"}},
-      {"v = ZOR_SHADOW_PARAM_0;", {"v = ;"}},
+      {"v = ZOR_LIGHT_COLOR;", {"v = _LightColor0;"}},
   });
+}
+
+// The engine's camera position has three components; the LUMO value has a
+// fourth, 1.0. A swizzle of the first three reads the engine's value as it
+// is, anything else reads the four-component value.
+TEST(ShaderLabExpressions, CameraPositionIsAFourComponentValue) {
+  ExpectRows({
+      {"v = ZOR_CAMERA_POS + ZOR_LIGHT_COLOR;", {"v = float4(_WorldSpaceCameraPos, 1.0) + _LightColor0;"}},
+      {"x = dot(v, ZOR_CAMERA_POS);", {"x = dot(v, float4(_WorldSpaceCameraPos, 1.0));"}},
+      {"v = m * ZOR_CAMERA_POS;", {"v = mul(m, float4(_WorldSpaceCameraPos, 1.0));"}},
+      {"w = ZOR_CAMERA_POS.xyz;", {"w = _WorldSpaceCameraPos.xyz;"}},
+      {"w = ZOR_CAMERA_POS.zyx;", {"w = _WorldSpaceCameraPos.zyx;"}},
+      {"x = ZOR_CAMERA_POS.g;", {"x = _WorldSpaceCameraPos.g;"}},
+      {"x = ZOR_CAMERA_POS.w;", {"x = float4(_WorldSpaceCameraPos, 1.0).w;"}},
+      {"v = ZOR_CAMERA_POS.xyzw;", {"v = float4(_WorldSpaceCameraPos, 1.0).xyzw;"}},
+      {"v = ZOR_CAMERA_POS.rgba;", {"v = float4(_WorldSpaceCameraPos, 1.0).rgba;"}},
+      {"x = v.w + ZOR_CAMERA_POS.x;", {"x = v.w + _WorldSpaceCameraPos.x;"}},
+  });
+}
+
+// The shadow-map and instance-data uniforms have no uniform of the engine
+// that the program could name.
+TEST(ShaderLabExpressions, EngineUniformsWithoutUnityNameFail) {
+  for (const char* name : {"ZOR_SHADOWMAP", "ZOR_SHADOW_PARAM_0", "ZOR_SHADOW_PARAM_1", "ZOR_INSTANCE_DATA_MAP",
+                           "ZOR_INSTANCE_DATA_PARAM_0", "ZOR_INSTANCE_DATA_PARAM_1"}) {
+    const std::vector<std::string> expected = {"error: " + std::string(name) + " has no ShaderLab counterpart.\n",
+                                               kFailed};
+    EXPECT_EQ(snippets::VertexMainLines("v = vec4(1.0);\nzorSink(" + std::string(name) + ");",
+                                        "void zorSink(vec4 a) {}\n"),
+              expected)
+        << name;
+  }
 }
 
 }  // namespace
