@@ -44,6 +44,20 @@ bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
   return true;
 }
 
+bool CDeclaredNameWalker::WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap,
+                                            bool& inLibrary) {
+  inLibrary = true;
+  for (const std::string& include : program.includes) {
+    const auto library = libraryMap.find(include);
+    if (library != libraryMap.end() && library->second && library->second->program &&
+        !WalkProgram(*library->second->program)) {
+      return false;
+    }
+  }
+  inLibrary = false;
+  return WalkProgram(program);
+}
+
 bool CDeclaredNameWalker::WalkBlock(const std::vector<std::shared_ptr<SASTNode>>& statements,
                                     EDeclaredNameKind kind) {
   for (const std::shared_ptr<SASTNode>& statement : statements) {

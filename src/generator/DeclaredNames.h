@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/CompileResults.h"
 #include "frontend/SyntaxTree.h"
 
 namespace shaderengine {
@@ -41,6 +42,11 @@ class CDeclaredNameWalker {
   // The globals, then the structs with their members, then the functions with
   // their parameters and bodies: the order in which the writers write them.
   bool WalkProgram(const SASTShaderProgram& program);
+  // The programs of the libraries that program includes (those the map
+  // holds, in name order), then program itself, as a stage writes them.
+  // inLibrary tells, after a walk that stopped, whether a library's name
+  // stopped it.
+  bool WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap, bool& inLibrary);
   // The declarations of a stage block (attribute, input, output, uniform).
   bool WalkBlock(const std::vector<std::shared_ptr<SASTNode>>& statements, EDeclaredNameKind kind);
   // One of the function's parameters has a struct type, so that its signature

@@ -84,24 +84,12 @@ bool CGLSLGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader
       return AddError(block.failure);
     }
   }
-  if (!shader.program) {
+  bool inLibrary = false;
+  if (!shader.program || check.WalkWithLibraries(*shader.program, libraryMap, inLibrary)) {
     return true;
   }
-  for (const std::string& include : shader.program->includes) {
-    const auto library = libraryMap.find(include);
-    if (library == libraryMap.end() || !library->second || !library->second->program) {
-      continue;
-    }
-    if (!check.WalkProgram(*library->second->program)) {
-      AddError(check.GetMessage());
-      return AddError("Failed to generate Program code.\n");
-    }
-  }
-  if (!check.WalkProgram(*shader.program)) {
-    AddError(check.GetMessage());
-    return AddError("Failed to generate Program code.\n");
-  }
-  return true;
+  AddError(check.GetMessage());
+  return AddError("Failed to generate Program code.\n");
 }
 
 }  // namespace shaderengine

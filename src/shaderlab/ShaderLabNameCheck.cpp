@@ -53,21 +53,14 @@ bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& s
   if (!blocksTaken) {
     return AddError(check.GetMessage());
   }
-  if (!shader.program) {
+  bool inLibrary = false;
+  if (!shader.program || check.WalkWithLibraries(*shader.program, libraryMap, inLibrary)) {
     return true;
   }
-  for (const std::string& name : shader.program->includes) {
-    const auto library = libraryMap.find(name);
-    if (library == libraryMap.end() || !library->second || !library->second->program) {
-      continue;
-    }
-    if (!check.WalkProgram(*library->second->program)) {
-      // As a library program that fails to be written is reported.
-      AddError(check.GetMessage());
-      return AddError("Failed to generate Program code.\n");
-    }
-  }
-  return check.WalkProgram(*shader.program) || AddError(check.GetMessage());
+  // A name of a library is reported as a library program that fails to be
+  // written is.
+  const bool reported = AddError(check.GetMessage());
+  return inLibrary ? AddError("Failed to generate Program code.\n") : reported;
 }
 
 }  // namespace shaderengine

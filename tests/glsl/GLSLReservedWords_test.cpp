@@ -9,47 +9,28 @@
 #include <vector>
 
 #include "glsl/GLSLReservedWords.h"
+#include "support/ReservedWordTables.h"
 #include "support/ValidatorBatch.h"
 
 namespace {
 
 using namespace shaderengine;
 
-std::vector<std::string> WordsOf(uint32 sources) {
-  std::vector<std::string> words;
-  for (const SReservedWord* entry = kGLSLReservedWords.begin; entry != kGLSLReservedWords.end; ++entry) {
-    if ((entry->sources & sources) != 0) words.emplace_back(entry->word);
-  }
-  return words;
-}
-
 TEST(GLSLReservedWordTable, IsSortedWithEachWordOnce) {
-  ASSERT_NE(kGLSLReservedWords.begin, kGLSLReservedWords.end);
-  for (const SReservedWord* entry = kGLSLReservedWords.begin + 1; entry != kGLSLReservedWords.end; ++entry) {
-    EXPECT_LT(entry[-1].word, entry->word);
-  }
-  for (const SReservedWord* entry = kGLSLReservedWords.begin; entry != kGLSLReservedWords.end; ++entry) {
-    EXPECT_EQ(FindReservedWord(kGLSLReservedWords, entry->word), entry->sources) << entry->word;
-  }
-  EXPECT_EQ(FindReservedWord(kGLSLReservedWords, "color"), 0u);
+  lumotest::ExpectSortedWithEachWordOnce(kGLSLReservedWords);
 }
 
 class GLSLReservedWordValidatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!lumotest::ValidatorAvailable()) {
-      if (lumotest::RunningInCI()) FAIL() << "glslangValidator is missing (install glslang-tools)";
-      GTEST_SKIP() << "glslangValidator is not installed";
-    }
-  }
+  void SetUp() override { LUMO_REQUIRE_VALIDATOR(); }
 };
 
 const std::string kCoreHead = "#version 430 core\nout vec4 o;\n";
 const std::string kEsHead = "#version 100\nprecision mediump float;\n";
 
 TEST_F(GLSLReservedWordValidatorTest, LanguageWordsAreRefusedAsVariablesByEitherForm) {
-  const std::vector<std::string> words =
-      WordsOf(GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED);
+  const std::vector<std::string> words = lumotest::WordsOf(
+      kGLSLReservedWords, GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED);
   std::vector<std::string> core;
   std::vector<std::string> es;
   for (const std::string& word : words) {
@@ -82,7 +63,7 @@ TEST_F(GLSLReservedWordValidatorTest, BuiltinFunctionsAreTheValidators) {
   // 4.30: the table's functions are the validator's, except those of the
   // geometry, tessellation and compute stages.
   std::set<std::string> coreMissing;
-  for (const std::string& word : WordsOf(GLSL_WORD_430_FUNCTION)) {
+  for (const std::string& word : lumotest::WordsOf(kGLSLReservedWords, GLSL_WORD_430_FUNCTION)) {
     if (core.count(word) == 0) coreMissing.insert(word);
   }
   EXPECT_EQ(coreMissing, (std::set<std::string>{"EmitStreamVertex", "EmitVertex", "EndPrimitive", "EndStreamPrimitive",
@@ -90,7 +71,7 @@ TEST_F(GLSLReservedWordValidatorTest, BuiltinFunctionsAreTheValidators) {
 
   // ES 1.00 (with the derivative and texture-LOD extensions): the same set
   // both ways, but for the functions of extensions the stages do not enable.
-  const std::vector<std::string> esWords = WordsOf(GLSL_WORD_ES100_FUNCTION);
+  const std::vector<std::string> esWords = lumotest::WordsOf(kGLSLReservedWords, GLSL_WORD_ES100_FUNCTION);
   const std::set<std::string> esTable(esWords.begin(), esWords.end());
   std::set<std::string> esFunctions;
   for (const std::string& name : es) {

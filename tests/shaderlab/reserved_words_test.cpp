@@ -11,47 +11,26 @@
 #include <vector>
 
 #include "shaderlab/ShaderLabReservedWords.h"
+#include "support/ReservedWordTables.h"
 #include "support/ValidatorBatch.h"
 
 namespace {
 
 using namespace shaderengine;
 
-const SReservedWordTable& kTable = kShaderLabReservedWords;
-
-std::vector<std::string> WordsOf(uint32 sources) {
-  std::vector<std::string> words;
-  for (const SReservedWord* entry = kTable.begin; entry != kTable.end; ++entry) {
-    if ((entry->sources & sources) != 0) words.emplace_back(entry->word);
-  }
-  return words;
-}
-
 TEST(ShaderLabReservedWordTable, IsSortedWithEachWordOnce) {
-  ASSERT_NE(kTable.begin, kTable.end);
-  for (const SReservedWord* entry = kTable.begin + 1; entry != kTable.end; ++entry) {
-    EXPECT_LT(entry[-1].word, entry->word);
-  }
-  for (const SReservedWord* entry = kTable.begin; entry != kTable.end; ++entry) {
-    EXPECT_EQ(FindReservedWord(kTable, entry->word), entry->sources) << entry->word;
-  }
-  EXPECT_EQ(FindReservedWord(kTable, "color"), 0u);
+  lumotest::ExpectSortedWithEachWordOnce(kShaderLabReservedWords);
 }
 
 class ShaderLabReservedWordValidatorTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    if (!lumotest::ValidatorAvailable()) {
-      if (lumotest::RunningInCI()) FAIL() << "glslangValidator is missing (install glslang-tools)";
-      GTEST_SKIP() << "glslangValidator is not installed";
-    }
-  }
+  void SetUp() override { LUMO_REQUIRE_VALIDATOR(); }
 };
 
 const char* const kHlslFlags = "-V -D -e main -S frag -o /dev/null";
 
 TEST_F(ShaderLabReservedWordValidatorTest, HlslKeywordsAreRefusedAsVariablesButForThoseTheValidatorTakes) {
-  const std::vector<std::string> words = WordsOf(CG_WORD_HLSL);
+  const std::vector<std::string> words = lumotest::WordsOf(kShaderLabReservedWords, CG_WORD_HLSL);
   std::vector<std::string> texts;
   for (const std::string& word : words) {
     texts.push_back("float4 main() : SV_Target { float " + word + " = 1.0; return float4(" + word + ", 0, 0, 1); }\n");
@@ -81,7 +60,7 @@ TEST_F(ShaderLabReservedWordValidatorTest, IntrinsicsAreTheValidators) {
   lumotest::CValidatorBatch validator(kHlslFlags, ".hlsl");
   std::set<std::string> known = validator.BuiltinNames("float4 main() : SV_Target { return 0; }\n");
   std::set<std::string> missing;
-  for (const std::string& word : WordsOf(CG_WORD_FUNCTION)) {
+  for (const std::string& word : lumotest::WordsOf(kShaderLabReservedWords, CG_WORD_FUNCTION)) {
     if (known.erase(word) == 0) missing.insert(word);
   }
   // Cg's standard library beyond HLSL's, and two intrinsics of HLSL that the

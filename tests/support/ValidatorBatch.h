@@ -15,6 +15,16 @@ namespace lumotest {
 bool ValidatorAvailable();
 bool RunningInCI();
 
+// In a test's body or SetUp: skips the test without glslangValidator, or
+// fails it in CI.
+#define LUMO_REQUIRE_VALIDATOR()                                                            \
+  do {                                                                                      \
+    if (!::lumotest::ValidatorAvailable()) {                                                \
+      if (::lumotest::RunningInCI()) FAIL() << "glslangValidator is missing (install glslang-tools)"; \
+      GTEST_SKIP() << "glslangValidator is not installed";                                  \
+    }                                                                                       \
+  } while (false)
+
 class CValidatorBatch {
  public:
   // flags: the validator's options before the file names (for HLSL:
