@@ -45,9 +45,12 @@ bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
 }
 
 bool CDeclaredNameWalker::WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap,
-                                            bool& inLibrary) {
+                                            bool& inLibrary, const std::set<std::string>* walked) {
   inLibrary = true;
   for (const std::string& include : program.includes) {
+    if (walked && walked->count(include) != 0) {
+      continue;
+    }
     const auto library = libraryMap.find(include);
     if (library != libraryMap.end() && library->second && library->second->program &&
         !WalkProgram(*library->second->program)) {

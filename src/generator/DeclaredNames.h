@@ -5,6 +5,7 @@
 // cannot take.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,11 @@ class CDeclaredNameWalker {
   // their parameters and bodies: the order in which the writers write them.
   bool WalkProgram(const SASTShaderProgram& program);
   // The programs of the libraries that program includes (those the map
-  // holds, in name order), then program itself, as a stage writes them.
-  // inLibrary tells, after a walk that stopped, whether a library's name
-  // stopped it.
-  bool WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap, bool& inLibrary);
+  // holds, in name order, but those named in walked), then program itself,
+  // as a stage writes them. inLibrary tells, after a walk that stopped,
+  // whether a library's name stopped it.
+  bool WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap, bool& inLibrary,
+                         const std::set<std::string>* walked = nullptr);
   // The declarations of a stage block (attribute, input, output, uniform).
   bool WalkBlock(const std::vector<std::shared_ptr<SASTNode>>& statements, EDeclaredNameKind kind);
   // One of the function's parameters has a struct type, so that its signature

@@ -32,6 +32,17 @@ struct SReservedNameRules {
   const char* language = "";
 };
 
+// Whether the name holds two underscores in a row, which both target
+// languages reserve.
+inline bool HoldsDoubleUnderscore(std::string_view name) {
+  for (std::size_t i = 1; i < name.size(); ++i) {
+    if (name[i] == '_' && name[i - 1] == '_') {
+      return true;
+    }
+  }
+  return false;
+}
+
 class CReservedNameCheck : public CDeclaredNameWalker {
  public:
   CReservedNameCheck(const CCommonCompileParam& param, const SReservedNameRules& rules)

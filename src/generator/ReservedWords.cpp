@@ -1,14 +1,16 @@
 #include "generator/ReservedWords.h"
 
-#include <algorithm>
-
 namespace shaderengine {
 
 uint32 FindReservedWord(const SReservedWordTable& table, std::string_view word) {
-  const SReservedWord* found = std::lower_bound(
-      table.begin, table.end, word,
-      [](const SReservedWord& entry, std::string_view key) { return entry.word < key; });
-  return found != table.end && found->word == word ? found->sources : 0;
+  for (std::size_t at = HashReservedWord(word) & table.slotMask; table.slots[at] != 0;
+       at = (at + 1) & table.slotMask) {
+    const SReservedWord& entry = table.begin[table.slots[at] - 1];
+    if (entry.word == word) {
+      return entry.sources;
+    }
+  }
+  return 0;
 }
 
 }  // namespace shaderengine

@@ -29,7 +29,7 @@ class CGLSLNameCheck final : public CReservedNameCheck {
   // macro names of GLSL and its extensions (GL_ES, GL_EXT_shader_texture_lod).
   bool IsReservedByPattern(std::string_view name) const override {
     return StartsWith(name, "gl_") || StartsWith(name, "GL_") || StartsWith(name, "webgl_") ||
-           StartsWith(name, "_webgl_") || name.find("__") != std::string_view::npos;
+           StartsWith(name, "_webgl_") || HoldsDoubleUnderscore(name);
   }
   // An engine uniform (written with the stage's suffix), an engine uniform
   // with a stage's suffix, or a padding of the uniform packing.

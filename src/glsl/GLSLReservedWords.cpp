@@ -428,8 +428,11 @@ constexpr SReservedWord kWords[] = {
     {"zorTextureCubeLOD", GLSL_WORD_GENERATED},
 };
 
+constexpr auto kSlots = MakeReservedWordSlots<1024>(kWords);
+
 }  // namespace
 
-constexpr SReservedWordTable kGLSLReservedWords{std::begin(kWords), std::end(kWords)};
+constexpr SReservedWordTable kGLSLReservedWords{std::begin(kWords), std::end(kWords), kSlots.data(),
+                                             kSlots.size() - 1};
 
 }  // namespace shaderengine

@@ -23,7 +23,7 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
   // that begin with gl_ are those of GLSL's own variables in the GLSL that
   // the engine translates the Cg text into for its OpenGL targets.
   bool IsReservedByPattern(std::string_view name) const override {
-    return name.compare(0, 3, "gl_") == 0 || name.find("__") != std::string_view::npos;
+    return name.compare(0, 3, "gl_") == 0 || HoldsDoubleUnderscore(name);
   }
   // An engine uniform: written as the engine's name for it.
   bool IsGeneratedName(const std::string& name) const override {
@@ -53,8 +53,9 @@ bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& s
   if (!blocksTaken) {
     return AddError(check.GetMessage());
   }
+  // A library the block has written already had its names checked then.
   bool inLibrary = false;
-  if (!shader.program || check.WalkWithLibraries(*shader.program, libraryMap, inLibrary)) {
+  if (!shader.program || check.WalkWithLibraries(*shader.program, libraryMap, inLibrary, &writtenLibraries)) {
     return true;
   }
   // A name of a library is reported as a library program that fails to be

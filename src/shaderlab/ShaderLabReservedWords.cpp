@@ -672,8 +672,11 @@ constexpr SReservedWord kWords[] = {
     {"zorUpdateMatrix", CG_WORD_GENERATED},
 };
 
+constexpr auto kSlots = MakeReservedWordSlots<2048>(kWords);
+
 }  // namespace
 
-constexpr SReservedWordTable kShaderLabReservedWords{std::begin(kWords), std::end(kWords)};
+constexpr SReservedWordTable kShaderLabReservedWords{std::begin(kWords), std::end(kWords), kSlots.data(),
+                                                  kSlots.size() - 1};
 
 }  // namespace shaderengine
