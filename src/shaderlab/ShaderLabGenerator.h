@@ -311,9 +311,9 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // What the current CGPROGRAM block has declared already: the libraries
   // (written once, where the vertex part first includes them) and the
-  // uniforms by (name, type) (declared once).
+  // uniforms, by name with their type (declared once).
   std::set<std::string> writtenLibraries;
-  std::set<std::pair<std::string, int32>> declaredUniforms;
+  std::map<std::string, int32> declaredUniforms;
   // The global variables the programs of the current CGPROGRAM block have
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.

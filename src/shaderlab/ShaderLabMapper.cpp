@@ -103,6 +103,22 @@ bool CShaderLabMapper::FindCallName(const std::string& name, std::size_t argumen
   return true;
 }
 
+bool CShaderLabMapper::FindVertexCallName(const std::string& name, std::size_t argumentCount,
+                                          std::string_view& result, std::string_view& trailing) const {
+  trailing = std::string_view();
+  if (!FindCallName(name, argumentCount, result)) {
+    return false;
+  }
+  if (result == "UNITY_SAMPLE_TEX2D") {
+    result = "UNITY_SAMPLE_TEX2D_LOD";
+    trailing = ", 0.0";
+  } else if (result == "UNITY_SAMPLE_TEXCUBE") {
+    result = "UNITY_SAMPLE_TEXCUBE_LOD";
+    trailing = ", 0.0";
+  }
+  return true;
+}
+
 const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& name) const {
   return userFunctions.Find(name);
 }

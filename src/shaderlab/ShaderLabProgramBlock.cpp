@@ -406,8 +406,15 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
       return false;
     }
     // Both shader types share the block's program: a uniform both declare
-    // is declared once.
-    if (!declaredUniforms.emplace(value->name, value->type).second) {
+    // is declared once, which it can be only with one type.
+    const auto declared = declaredUniforms.emplace(value->name, value->type);
+    if (!declared.second) {
+      if (declared.first->second != value->type) {
+        const CCommonCompileParam& param = *GetCommonCompileParam();
+        return AddError("Uniform " + value->name + " is declared as both " +
+                        param.GetTypeName(static_cast<uint32>(declared.first->second)) + " and " +
+                        param.GetTypeName(static_cast<uint32>(value->type)) + " in one pass.\n");
+      }
       continue;
     }
     std::string line;
