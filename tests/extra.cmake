@@ -23,3 +23,10 @@ endif()
 if(TARGET hostile_tests AND TARGET LUMOCompiler)
   target_link_libraries(hostile_tests PRIVATE LUMOCompiler)
 endif()
+# The document tests run the documents' examples through the host program.
+if(TARGET docs_tests AND TARGET lumoc)
+  add_dependencies(docs_tests lumoc)
+  target_compile_definitions(docs_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
+endif()
+# The drawing tests build their own program (they need EGL and GL).
+include(${CMAKE_CURRENT_SOURCE_DIR}/drawing/Drawing.cmake)
