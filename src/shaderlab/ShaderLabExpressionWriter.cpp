@@ -311,12 +311,11 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   std::string_view close = ")";
   // The level of detail that a texture fetch of a vertex program reads.
   std::string_view level;
-  const bool vertexProgram = context.shaderType == SHADER_TYPE_VERTEX && context.io;
   if (std::string_view(node.text) == kArrayInitCall) {
     open = "{";
     close = "}";
-  } else if (!(vertexProgram ? mapper.FindVertexCallName(node.text, node.children.size(), name, level)
-                             : mapper.FindCallName(node.text, node.children.size(), name))) {
+  } else if (!(levelZeroFetches ? mapper.FindVertexCallName(node.text, node.children.size(), name, level)
+                                : mapper.FindCallName(node.text, node.children.size(), name))) {
     return AddError(mapper.DescribeUnknownCall(node.text));
   }
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.

@@ -314,6 +314,13 @@ class CShaderLabGenerator : public CShaderGenerator {
   // uniforms, by name with their type (declared once).
   std::set<std::string> writtenLibraries;
   std::map<std::string, int32> declaredUniforms;
+  // The libraries the current pass's fragment program includes (null when
+  // it has none): a library that only the vertex program includes is part
+  // of the vertex program alone.
+  const std::set<std::string>* fragmentIncludes = nullptr;
+  // The program being written belongs to the vertex program alone, whose
+  // texture fetches cannot choose a level of detail (see GenerateCall).
+  bool levelZeroFetches = false;
   // The global variables the programs of the current CGPROGRAM block have
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.

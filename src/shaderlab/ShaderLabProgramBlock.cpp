@@ -118,6 +118,10 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   if (!EmitLine(out, "#define LUMO_PLATFORM_UNITY") || !AppendBuiltinFunctions(out, pass->flags)) {
     return false;
   }
+  const auto fragment = pass->shaders.find(SHADER_TYPE_FRAGMENT);
+  fragmentIncludes = fragment != pass->shaders.end() && fragment->second && fragment->second->program
+                         ? &fragment->second->program->includes
+                         : nullptr;
   for (const auto& stage : pass->shaders) {
     const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
@@ -179,7 +183,10 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
       continue;
     }
     const BlendAttributeMap noBlendAttributes;
-    if (!GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes)) {
+    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
+    const bool written = GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes);
+    levelZeroFetches = false;
+    if (!written) {
       return AddError("Failed to generate Program code.\n");
     }
   }
@@ -195,7 +202,10 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (shader.output && !ReadStageValues(io->outputs, shader.output->statements, false)) {
     return false;
   }
-  return GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
+  levelZeroFetches = shaderType == SHADER_TYPE_VERTEX;
+  const bool written = GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
+  levelZeroFetches = false;
+  return written;
 }
 
 bool CShaderLabGenerator::ReadStageValues(

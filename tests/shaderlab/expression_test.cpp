@@ -240,28 +240,38 @@ TEST(ShaderLabExpressions, EngineUniformsWithoutUnityNameFail) {
 namespace {
 
 // A vertex program cannot let the hardware choose a texture's level of
-// detail: its fetches read level 0. A fragment program's keep their form, and
-// so do a library's, which the block writes once for both shader types.
+// detail: its fetches read level 0, and so do those of a library that only
+// the vertex program includes. A fragment program's keep their form, and so
+// do a library's that both include, which the block writes once for both.
 TEST(ShaderLabExpressions, TextureFetchesOfAVertexProgramReadLevelZero) {
   lumotest::SPassText pass;
   pass.vertexUniforms = "uniform vertex { sampler2D tex; samplerCube env; }\n";
   pass.vertexProgram =
       "#include \"User/Fetch\"\n"
+      "#include \"User/VertexFetch\"\n"
       "vec4 helper(sampler2D t) { return zorTextureRaw(t, vec2(0.5)); }\n"
       "void main() {\n"
       "pos = zorTexture(tex, position.xy) + zorTextureCube(env, position) + zorTextureCubeRaw(env, position);\n"
-      "pos = zorTextureCubeLOD(env, position, 2.0) + helper(tex) + fetch(tex, position.xy);\n"
+      "pos = zorTextureCubeLOD(env, position, 2.0) + helper(tex) + fetch(tex, position.xy) + vertexFetch(env);\n"
       "}\n";
   pass.fragmentUniforms = "uniform fragment { sampler2D tex; }\n";
-  pass.fragmentProgram = "void main() { color = zorTexture(tex, vec2(0.5)) + fetch(tex, vec2(0.5)); }\n";
-  const std::string library =
+  pass.fragmentProgram =
+      "#include \"User/Fetch\"\n"
+      "void main() { color = zorTexture(tex, vec2(0.5)) + fetch(tex, vec2(0.5)); }\n";
+  const std::string shared =
       "#version 1\nlumolib \"User/Fetch\"\n{\n\tvec4 fetch(sampler2D t, vec2 uv) { return zorTexture(t, uv); }\n}\n";
-  const lumotest::SShaderLabRun run =
-      lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}), {{"fetch", library}});
+  const std::string vertexOnly =
+      "#version 1\nlumolib \"User/VertexFetch\"\n{\n"
+      "\tvec4 vertexFetch(samplerCube c) { return zorTextureCube(c, vec3(1.0)); }\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}),
+                                                             {{"fetch", shared}, {"vertex", vertexOnly}});
   ASSERT_TRUE(run.generated) << run.entryMessage;
   EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\tUNITY_DECLARE_TEXCUBE(env);", "\t\t\tstruct f2s"),
             "\t\t\tfloat4 fetch(sampler2D t, float2 uv)\t\t\t{\n"
             "\t\t\t\treturn UNITY_SAMPLE_TEX2D(t, uv);\n"
+            "\t\t\t}\n"
+            "\t\t\tfloat4 vertexFetch(samplerCUBE c)\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEXCUBE_LOD(c, float3(1.0, 1.0, 1.0), 0.0);\n"
             "\t\t\t}\n"
             "\t\t\tfloat4 helper(sampler2D t)\t\t\t{\n"
             "\t\t\t\treturn UNITY_SAMPLE_TEX2D_LOD(t, float2(0.5, 0.5), 0.0);\n"
@@ -273,7 +283,7 @@ TEST(ShaderLabExpressions, TextureFetchesOfAVertexProgramReadLevelZero) {
             "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0) + "
             "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0);\n"
             "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 2.0) + helper(tex) + "
-            "fetch(tex, ZorInput.position.xy);\n"
+            "fetch(tex, ZorInput.position.xy) + vertexFetch(env);\n"
             "\t\t\t\treturn ZorOutput;\n"
             "\t\t\t}\n");
   EXPECT_NE(run.text.find("\t\t\t\tZorOutput.color = UNITY_SAMPLE_TEX2D(tex, float2(0.5, 0.5)) + "
