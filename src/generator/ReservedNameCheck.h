@@ -35,12 +35,19 @@ struct SReservedNameRules {
 // Whether the name holds two underscores in a row, which both target
 // languages reserve.
 inline bool HoldsDoubleUnderscore(std::string_view name) {
-  for (std::size_t i = 1; i < name.size(); ++i) {
-    if (name[i] == '_' && name[i - 1] == '_') {
+  // Most names hold no underscore at all, which one search tells.
+  for (std::size_t at = name.find('_'); at != std::string_view::npos && at + 1 < name.size();
+       at = name.find('_', at + 1)) {
+    if (name[at + 1] == '_') {
       return true;
     }
   }
   return false;
+}
+
+// Whether the name begins with the prefix (a literal).
+inline bool BeginsWith(std::string_view name, std::string_view prefix) {
+  return name.size() >= prefix.size() && name.substr(0, prefix.size()) == prefix;
 }
 
 class CReservedNameCheck : public CDeclaredNameWalker {

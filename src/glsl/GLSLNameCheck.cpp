@@ -16,8 +16,6 @@ constexpr SReservedNameRules kGLSLRules{
     GLSL_WORD_GENERATED_MACRO,
     "GLSL"};
 
-bool StartsWith(std::string_view name, std::string_view prefix) { return name.compare(0, prefix.size(), prefix) == 0; }
-
 class CGLSLNameCheck final : public CReservedNameCheck {
  public:
   CGLSLNameCheck(const CCommonCompileParam& param, const CGLSLMapper& mapper)
@@ -28,17 +26,17 @@ class CGLSLNameCheck final : public CReservedNameCheck {
   // below it (two underscores in a row), WebGL's (webgl_, _webgl_), and the
   // macro names of GLSL and its extensions (GL_ES, GL_EXT_shader_texture_lod).
   bool IsReservedByPattern(std::string_view name) const override {
-    return StartsWith(name, "gl_") || StartsWith(name, "GL_") || StartsWith(name, "webgl_") ||
-           StartsWith(name, "_webgl_") || HoldsDoubleUnderscore(name);
+    return BeginsWith(name, "gl_") || BeginsWith(name, "GL_") || BeginsWith(name, "webgl_") ||
+           BeginsWith(name, "_webgl_") || HoldsDoubleUnderscore(name);
   }
   // An engine uniform (written with the stage's suffix), an engine uniform
   // with a stage's suffix, or a padding of the uniform packing.
   bool IsGeneratedName(const std::string& name) const override {
-    if (!StartsWith(name, "ZOR_")) {
+    if (!BeginsWith(name, "ZOR_")) {
       return false;
     }
     constexpr std::string_view kPadding = "ZOR_PADDING";
-    if (name.size() > kPadding.size() && StartsWith(name, kPadding) &&
+    if (name.size() > kPadding.size() && BeginsWith(name, kPadding) &&
         name.find_first_not_of("0123456789", kPadding.size()) == std::string::npos) {
       return true;
     }

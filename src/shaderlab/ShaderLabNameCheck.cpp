@@ -23,7 +23,7 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
   // that begin with gl_ are those of GLSL's own variables in the GLSL that
   // the engine translates the Cg text into for its OpenGL targets.
   bool IsReservedByPattern(std::string_view name) const override {
-    return name.compare(0, 3, "gl_") == 0 || HoldsDoubleUnderscore(name);
+    return BeginsWith(name, "gl_") || HoldsDoubleUnderscore(name);
   }
   // An engine uniform: written as the engine's name for it.
   bool IsGeneratedName(const std::string& name) const override {
