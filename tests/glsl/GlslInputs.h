@@ -13,6 +13,7 @@
 
 #include "GlslTestSupport.h"
 #include "support/Golden.h"
+#include "support/GoldenOptions.h"
 
 namespace glsltest {
 
@@ -25,21 +26,7 @@ struct SGoldenInput {
   int32 textureLod = 1;
 };
 
-inline void ReadOptions(SGoldenInput& input) {
-  std::istringstream lines(input.source);
-  std::string line;
-  while (std::getline(lines, line) && line.rfind("//", 0) == 0) {
-    std::istringstream words(line.substr(2));
-    std::string key;
-    words >> key;
-    std::string word;
-    if (key == "glsl-variants:") {
-      while (words >> word) input.variants[word] = true;
-    } else if (key == "glsl-texture-lod:") {
-      words >> input.textureLod;
-    }
-  }
-}
+inline void ReadOptions(SGoldenInput& input) { lumotest::ReadGlslOptions(input.source, input.variants, input.textureLod); }
 
 inline std::vector<SGoldenInput> GoldenInputs() {
   std::vector<SGoldenInput> inputs;
