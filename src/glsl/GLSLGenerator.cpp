@@ -142,6 +142,9 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   // A pass made by hand may hold no shader record; it then has no blocks.
   const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
   const std::shared_ptr<SASTShaderProgram>& program = shader->program;
+  if (!CheckStageNames(type, *shader, libraryMap)) {
+    return false;
+  }
   stage = std::make_shared<SCustomShaderStage>();
   const bool webGL1 = graph->IsWebGL1();
 

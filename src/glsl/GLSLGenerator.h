@@ -134,6 +134,9 @@ class CGLSLGenerator : public CShaderGenerator {
                      const std::map<std::string, bool>& variants,
                      const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
                      std::shared_ptr<SCustomShaderStage>& stage);
+  // Refuses a name that the stage's blocks, its libraries or its program
+  // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
+  bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
   std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
                               const std::map<std::string, bool>& variants) const;
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);

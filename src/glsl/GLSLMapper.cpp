@@ -59,6 +59,11 @@ std::string CGLSLMapper::MapIdentifier(std::string name) const {
   return found != identifierMap.end() ? found->second : name;
 }
 
+bool CGLSLMapper::RenamesCall(const std::string& name) const {
+  const auto found = functionMap.find(name);
+  return found != functionMap.end() && found->second != name;
+}
+
 bool CGLSLMapper::MapFunction(const std::string& name, std::string& output) const {
   const auto found = functionMap.find(name);
   if (found != functionMap.end()) {

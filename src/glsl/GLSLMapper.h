@@ -29,6 +29,11 @@ class CGLSLMapper {
   // user name; false when neither knows it (output untouched).
   bool MapFunction(const std::string& name, std::string& output) const;
 
+  // Whether a call of the name is written under another name
+  // (zorTextureRaw is written texture): a function the program defines
+  // under that name would never be called.
+  bool RenamesCall(const std::string& name) const;
+
   const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
 
  private:

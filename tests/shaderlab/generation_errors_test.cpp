@@ -77,6 +77,13 @@ std::vector<SErrorRow> ErrorRows() {
     rows.push_back({"vec3 uniform in a later pass", {good, bad},
                     {"vec3 cannot be used in Uniform. / UniformName: dir\n", kProperties}});
   }
+  {
+    SPassText pass;
+    pass.vertexUniforms = "uniform vertex { float shade; }\n";
+    pass.fragmentUniforms = "uniform fragment { vec4 shade; }\n";
+    rows.push_back({"uniform of one name and two types in the stages of one pass", {pass},
+                    {"Uniform shade is declared as both float and vec4 in one pass.\n", kSubShader}});
+  }
   rows.push_back({"uniform statement that is no constant declaration",
                   {With(&SPassText::fragmentUniforms, "uniform fragment { float f = NOPE; }\n")},
                   {"Invalid const variable: NOPE", kProperties}});
@@ -89,11 +96,6 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"render parameter whose initialiser assigns an unknown constant",
                   {With(&SPassText::items, "renderparam { int zor_cull_mode = (b = NOPE); }\n")},
                   {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
-  // The two stages share one Cg program, where the name can have one type.
-  rows.push_back({"uniform of one name and two types",
-                  {With(&SPassText::vertexUniforms, "uniform vertex { float shade; }\n", &SPassText::fragmentUniforms,
-                        "uniform fragment { vec4 shade; }\n")},
-                  {"Uniform shade is declared as both float and vec4.\n", kSubShader}});
   {
     SPassText pass;
     pass.vertexOutput = "output vertex { vec4 pos : VS_OUT_POSITION; vec3 t; }\n";
