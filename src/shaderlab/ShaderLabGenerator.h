@@ -153,11 +153,6 @@ class CShaderLabGenerator : public CShaderGenerator {
     const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
     return info ? info->id : uint32{TYPE_UNKNOWN};
   }
-  // The byte size of the type word's type, 0 for no type word.
-  size_t GetTypeSize(const std::string& typeWord) const {
-    const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
-    return info ? info->size : size_t{0};
-  }
   bool ReportTextTooLarge();
 
   // Frame (ShaderLabFrame.cpp).
