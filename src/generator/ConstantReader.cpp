@@ -7,6 +7,7 @@
 #include <cstring>
 #include <system_error>
 
+#include "frontend/ShaderParser.h"
 #include "generator/ShaderGenerator.h"
 
 namespace shaderengine {
@@ -136,6 +137,11 @@ class CConstTextReader {
 
 bool CShaderGenerator::ParseConstVariable(std::string& text, const std::shared_ptr<SASTNode>& node,
                                           const std::shared_ptr<SCustomShaderValue>& value) {
+  return ReadConstNode(text, node, value, 0);
+}
+
+bool CShaderGenerator::ReadConstNode(std::string& text, const std::shared_ptr<SASTNode>& node,
+                                     const std::shared_ptr<SCustomShaderValue>& value, int32 depth) {
   text.clear();
   if (!node) return true;
 
@@ -163,33 +169,15 @@ bool CShaderGenerator::ParseConstVariable(std::string& text, const std::shared_p
       break;
   }
 
-  // Only the statement, semantic, declaration and assignment layers need
-  // their children read; every other kind is accepted or refused as a
-  // whole. (An assignment's initialiser is judged below by its own kind.)
-  // Reading no more than that keeps the recursion as shallow as the
-  // declaration, however long an expression statement is.
-  switch (node->type) {
-    case NODE_CALL:
-    case NODE_ARR_CONSTRUCTOR:
-    case NODE_PREPROCESSOR:
-    case NODE_STRUCT:
-    case NODE_STRING:
-      return true;
-    case NODE_STATEMENT:
-    case NODE_SEMANTIC:
-    case NODE_VAR_DECL:
-    case NODE_ASSIGN:
-      break;
-    default:
-      // Every kind outside the node types is accepted like a call.
-      return node->type < NODE_BLOCK || node->type > NODE_BOOL;
-  }
-
+  // Every other node reads its children first, so that what they report
+  // (an initialiser inside an initialiser names an unknown constant) comes
+  // before the node is judged. A parsed tree is never taller than the
+  // parser's limit, so the recursion is bounded; a taller one is refused.
+  if (depth >= CShaderParser::kMaxTreeHeight) return false;
   std::string leftText;
   std::string rightText;
-  const bool leftRead = ParseConstVariable(leftText, node->left, value);
-  const bool rightRead =
-      node->type == NODE_ASSIGN || ParseConstVariable(rightText, node->right, value);
+  const bool leftRead = ReadConstNode(leftText, node->left, value, depth + 1);
+  const bool rightRead = ReadConstNode(rightText, node->right, value, depth + 1);
 
   switch (node->type) {
     case NODE_STATEMENT:
@@ -258,8 +246,16 @@ bool CShaderGenerator::ParseConstVariable(std::string& text, const std::shared_p
       }
     }
 
+    case NODE_CALL:
+    case NODE_ARR_CONSTRUCTOR:
+    case NODE_PREPROCESSOR:
+    case NODE_STRUCT:
+    case NODE_STRING:
+      return true;
+
     default:
-      return false;
+      // Every kind outside the node types is accepted like a call.
+      return node->type < NODE_BLOCK || node->type > NODE_BOOL;
   }
 }
 

@@ -113,6 +113,9 @@ class CShaderGenerator {
                           const std::map<std::string, bool>& variantSelection);
 
  private:
+  // ParseConstVariable of a node depth levels below the statement.
+  bool ReadConstNode(std::string& text, const std::shared_ptr<SASTNode>& node,
+                     const std::shared_ptr<SCustomShaderValue>& value, int32 depth);
   bool LookupType(const std::string& typeWord, uint32& type, size_t& size) const;
   bool LookupSemantic(const std::string& keyword, uint32& semantic) const;
   bool ParseConstValue(uint32 declaredType, const SASTNodeList& args,

@@ -114,6 +114,11 @@ bool KeepsRightOperand(int32 type) {
 // type and count are dropped.
 bool KeepsLeftOperand(int32 type) { return type != NODE_ARR_CONSTRUCTOR; }
 
+// The left operand of an assignment that declares a variable.
+bool IsDeclarationOperand(const SASTNode* node) {
+  return node && (node->type == NODE_VAR_DECL || node->type == NODE_ARR_DECL);
+}
+
 // Arithmetic keeps the source's parentheses below a parent; comparisons
 // and logical operators always have them there.
 bool IsWrappedOperator(const SASTNode& node, uint32 parentType) {
@@ -213,6 +218,8 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
   }
   leftFlags.assignTarget = IsAssignment(node.type) || IsIncrementOrDecrement(node.type) ||
                            (node.type == NODE_MEMBER && flags->assignTarget);
+  leftFlags.declaredByParent = (node.type == NODE_ASSIGN && IsDeclarationOperand(node.left.get())) ||
+                               (node.type == NODE_ARR_DECL && flags->declaredByParent);
 
   SShaderLabOperatorSpans spans;
   spans.start = out.size();
@@ -254,15 +261,15 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   const std::size_t rightEnd = out.size();
   const std::string_view leftText(out.data() + leftStart, leftEnd - leftStart);
   const std::string_view rightText(out.data() + rightStart, rightEnd - rightStart);
-  const bool leftMatrix = leftFlags.isMatrix || IsMatrixText(leftText, node.left.get(), context.variables);
-  // Whether the right operand is a matrix counts only for a product, or
-  // when the left one is a matrix too (the usual operator asks nothing).
-  const bool rightMatrix =
-      (leftMatrix || node.type == NODE_MUL) &&
-      (rightFlags.isMatrix || IsMatrixText(rightText, node.right.get(), context.variables));
-  flags->isMatrix = leftMatrix && rightMatrix;
-  if (node.type == NODE_ARR_INDEX && IsMatrixArrayText(leftText, context.variables)) {
-    flags->isMatrix = true;
+  const bool leftMatrix = IsMatrixType(leftFlags.type);
+  const bool rightMatrix = IsMatrixType(rightFlags.type);
+  flags->type = TypeOfOperatorNode(node, parentType, leftFlags, rightFlags);
+  if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
+    // The declared variable is there only after its initialiser.
+    bool isArray = false;
+    if (const SASTNode* variable = FindDeclaredVariable(node.left.get(), isArray)) {
+      DeclareVariable(context, *variable, leftFlags.type);
+    }
   }
   if (leftFlags.parentWritten) {
     // The left operand's text is this node's whole text.
@@ -278,8 +285,16 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (!HasOperatorForm(node.type)) {
     return false;
   }
-  if (node.type == NODE_VAR_DECL && context.variables) {
-    context.variables->Declare(rightText, leftText, parentType == NODE_ARR_DECL);
+  if (node.type == NODE_VAR_DECL && !flags->declaredByParent) {
+    DeclareVariable(context, node, flags->type);
+  }
+  if (node.type == NODE_MUL_ASSIGN && rightMatrix) {
+    // A product with a matrix is Cg's mul(target, value), assigned.
+    const std::string target(leftText);
+    const std::string value(rightText);
+    out.resize(leftStart);
+    return Emit(out, {target, " = mul(", target, ", ", value, ")"}) &&
+           EmitOperatorSuffix(out, node, parentType);
   }
   if (node.type == NODE_MUL && (leftMatrix || rightMatrix)) {
     // Products that involve a matrix are Cg's mul(left, right): the " * "
@@ -298,20 +313,67 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   return EmitOperatorSuffix(out, node, parentType);
 }
 
-bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeContext& context,
-                                       const SASTNode& node, SShaderLabNodeFlags* flags) {
-  flags->isMatrix = false;
-  const std::string* returnType = mapper.FindUserFunctionType(node.text);
-  if (returnType && !returnType->empty()) {
-    const uint32 type = GetTypeId(*returnType);
-    flags->isMatrix = type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4;
+SExpressionType CShaderLabGenerator::TypeOfOperatorNode(const SASTNode& node, uint32 parentType,
+                                                        const SShaderLabNodeFlags& leftFlags,
+                                                        const SShaderLabNodeFlags& rightFlags) const {
+  switch (node.type) {
+    case NODE_VAR_DECL: {
+      SExpressionType declared = leftFlags.type;
+      declared.isArray = parentType == NODE_ARR_DECL;
+      return declared;
+    }
+    case NODE_ARR_DECL:
+    case NODE_STATEMENT:
+    case NODE_RETURN:
+    case NODE_DECLARATION:
+      return leftFlags.type;
+    case NODE_MEMBER:
+      return declarations.TypeOfMember(leftFlags.type, node.text);
+    case NODE_ARR_INDEX:
+      return TypeOfIndex(leftFlags.type);
+    case NODE_ARR_CONSTRUCTOR:
+      return rightFlags.type;
+    default:
+      return TypeOfOperator(node, leftFlags.type, rightFlags.type);
   }
+}
+
+void CShaderLabGenerator::DeclareVariable(const SShaderLabNodeContext& context, const SASTNode& variable,
+                                          const SExpressionType& type) {
+  if (context.variables && variable.right && variable.right->type == NODE_IDENTIFIER) {
+    context.variables->Declare(variable.right->text, type);
+  }
+}
+
+namespace {
+
+// Takes the argument types that a call added off again, on every way out
+// of the call.
+class CArgumentTypesGuard {
+ public:
+  explicit CArgumentTypesGuard(std::vector<SExpressionType>& types) : types(types), start(types.size()) {}
+  ~CArgumentTypesGuard() { types.resize(start); }
+  CArgumentTypesGuard(const CArgumentTypesGuard&) = delete;
+  CArgumentTypesGuard& operator=(const CArgumentTypesGuard&) = delete;
+  std::size_t Start() const { return start; }
+
+ private:
+  std::vector<SExpressionType>& types;
+  std::size_t start;
+};
+
+}  // namespace
+
+bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeContext& context,
+                                       const SASTNode& node, uint32 parentType,
+                                       SShaderLabNodeFlags* flags) {
   std::string_view name;
   std::string_view open = "(";
   std::string_view close = ")";
   // The level of detail that a texture fetch of a vertex program reads.
   std::string_view level;
-  if (std::string_view(node.text) == kArrayInitCall) {
+  const bool arrayInit = std::string_view(node.text) == kArrayInitCall;
+  if (arrayInit) {
     open = "{";
     close = "}";
   } else if (!(levelZeroFetches ? mapper.FindVertexCallName(node.text, node.children.size(), name, level)
@@ -320,9 +382,11 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   }
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.
   const bool transposed = IsMatrixTypeWord(node.text);
+  const std::size_t callStart = out.size();
   if (!Emit(out, {transposed ? "transpose(" : "", name, open})) {
     return false;
   }
+  CArgumentTypesGuard typesGuard(argumentTypes);
   std::size_t argumentStart = out.size();
   for (std::size_t i = 0; i < node.children.size(); ++i) {
     if (i > 0 && !Emit(out, {", "})) {
@@ -334,12 +398,30 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
     if (!GenerateNode(out, context, node.children[i].get(), 0, &node, &argumentFlags)) {
       return false;
     }
+    argumentTypes.push_back(argumentFlags.type);
   }
-  // One argument fills every component: vec4(x) is float4(x, x, x, x).
-  if (node.children.size() == 1) {
-    const std::size_t components = GetTypeSize(node.text) / 4;
+  const SExpressionType* types = argumentTypes.data() + typesGuard.Start();
+  const std::size_t count = node.children.size();
+  if (arrayInit) {
+    flags->type = count > 0 ? types[0] : SExpressionType();
+    flags->type.isArray = count > 0;
+  } else {
+    flags->type = declarations.TypeOfCall(node.text, types, count);
+  }
+  if (count == 1 && !arrayInit) {
+    const SShaderLabTypeInfo* constructor = typeIds.Find(node.text);
+    const std::size_t components = constructor ? constructor->size / 4 : 0;
     if (components > 1) {
       const std::string argument = out.substr(argumentStart);
+      bool handled = false;
+      if (!EmitConstructorOfOne(out, callStart, node, parentType, constructor->id, types[0], argument,
+                                handled)) {
+        return false;
+      }
+      if (handled) {
+        return true;
+      }
+      // A scalar fills every component: vec4(x) is float4(x, x, x, x).
       for (std::size_t i = 1; i < components; ++i) {
         if (!Emit(out, {", ", argument})) {
           return false;
@@ -351,14 +433,15 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
 }
 
 bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNodeContext& context,
-                                           const SASTNode& parent, bool targetSide, bool& isMatrix) {
+                                           const SASTNode& parent, bool targetSide,
+                                           SExpressionType& type) {
   SShaderLabNodeFlags valueFlags;
   valueFlags.targetSide = targetSide;
   if (!GenerateNode(text, context, parent.right.get(), static_cast<uint32>(parent.type), &parent,
                     &valueFlags)) {
     return false;
   }
-  isMatrix = valueFlags.isMatrix || IsMatrixVariable(text, parent.right.get(), context.variables);
+  type = valueFlags.type;
   return true;
 }
 
@@ -371,18 +454,18 @@ bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLa
   if (!flags->targetSide || !parent || parent->left.get() != &node) {
     return readForm();
   }
-  bool valueMatrix = false;
+  SExpressionType valueType;
   std::string value;
   switch (parent->type) {
     case NODE_ARR_INDEX:
       // m[i][j] is the element in column i, row j: Cg's m[j][i].
-      if (!WriteParentValue(value, context, *parent, true, valueMatrix)) {
+      if (!WriteParentValue(value, context, *parent, true, valueType)) {
         return false;
       }
       flags->parentWritten = true;
       return Emit(out, {matrix, "[", value, "][", index, "]"});
     case NODE_ASSIGN:
-      if (!WriteParentValue(value, context, *parent, false, valueMatrix)) {
+      if (!WriteParentValue(value, context, *parent, false, valueType)) {
         return false;
       }
       flags->parentWritten = true;
@@ -392,12 +475,12 @@ bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLa
     case NODE_MUL_ASSIGN:
     case NODE_DIV_ASSIGN: {
       // m[i] op= v: the new column is the old one combined with v.
-      if (!WriteParentValue(value, context, *parent, false, valueMatrix)) {
+      if (!WriteParentValue(value, context, *parent, false, valueType)) {
         return false;
       }
       flags->parentWritten = true;
       const std::string column = "transpose(" + matrix + ")[" + index + "]";
-      if (parent->type == NODE_MUL_ASSIGN && valueMatrix) {
+      if (parent->type == NODE_MUL_ASSIGN && IsMatrixType(valueType)) {
         return Emit(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", mul(", column, ", ",
                           value, "))"});
       }

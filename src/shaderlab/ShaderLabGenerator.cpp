@@ -13,7 +13,8 @@ constexpr std::size_t kExpectedPropertiesSize = std::size_t{1} << 10;
 
 }  // namespace
 
-CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
+CShaderLabGenerator::CShaderLabGenerator(IGraph* graph)
+    : graph(graph), declarations(*GetCommonCompileParam()) {
   const CCommonCompileParam& param = *GetCommonCompileParam();
   builtinUniformIndex.Prepare(CCommonCompileParam::kBuiltinUniformCount);
   for (std::size_t i = 0; i < CCommonCompileParam::kBuiltinUniformCount; ++i) {
@@ -25,9 +26,6 @@ CShaderLabGenerator::CShaderLabGenerator(IGraph* graph) : graph(graph) {
   typeIds.Prepare(CCommonCompileParam::kTypeCount);
   GetCommonCompileParam()->ForEachTypeEntry([this](const CCommonCompileParam::STypeEntry& type) {
     typeIds.Insert(type.word, SShaderLabTypeInfo{type.type, type.size, CgTypeName(type.type)});
-    if (type.type == TYPE_MAT2 || type.type == TYPE_MAT3 || type.type == TYPE_MAT4) {
-      matrixTypeFilter.Add(type.word);
-    }
   });
 }
 

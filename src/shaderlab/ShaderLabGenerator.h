@@ -10,7 +10,13 @@
 //                                 f2s, uniforms, libraries
 //   ShaderLabProgramWriter.cpp    globals, structs, functions of a program
 //   ShaderLabStatementWriter.cpp  statements, leaves, built-in uniforms
+//   ShaderLabSharedStageValues.cpp stage values used outside main
 //   ShaderLabExpressionWriter.cpp operators, calls, matrix forms
+//   ShaderLabConstructors.cpp     constructors of one argument
+//
+// Every operand reports its LUMO type to its parent (the typing step of
+// generator/ExpressionTypes.h); the forms that differ from LUMO by type
+// (products with a matrix, constructors of one argument) ask it.
 #pragma once
 
 #include <cstddef>
@@ -26,10 +32,12 @@
 #include <vector>
 
 #include "device/Graph.h"
+#include "generator/NameMap.h"
 #include "generator/ShaderGenerator.h"
+#include "generator/TypeDeclarations.h"
 #include "shaderlab/ShaderLabMapper.h"
+#include "shaderlab/ShaderLabNodeFlags.h"
 #include "shaderlab/ShaderLabTextWriter.h"
-#include "shaderlab/ShaderLabVariableTable.h"
 
 namespace shaderengine {
 
@@ -46,9 +54,10 @@ struct SShaderLabNodeContext {
   const SShaderIO* io = nullptr;
   // When set: every name of io's inputs and outputs, so that most names
   // need no lookup in them.
-  const CShaderLabNameFilter* ioNames = nullptr;
-  // The variable table of the function; null for globals and struct members.
-  SShaderLabVariableTable* variables = nullptr;
+  const CNameFilter* ioNames = nullptr;
+  // The variables of the function by scope; null for globals and struct
+  // members.
+  CVariableScopes* variables = nullptr;
   // The node belongs to a function named "main".
   bool isMain = false;
 };
@@ -117,15 +126,11 @@ class CShaderLabGenerator : public CShaderGenerator {
                     uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags,
                     const BlendAttributeMap* entryBody = nullptr);
 
-  // Replaces a built-in uniform's name by its Unity name and enters it in
-  // the variable table; false when name is no built-in uniform.
-  bool ReplaceBuiltinUniform(std::string& name, SShaderLabVariableTable* variables) const;
+  // Replaces a built-in uniform's name by its Unity name; false when name
+  // is no built-in uniform.
+  bool ReplaceBuiltinUniform(std::string& name) const;
   static bool AddInputPrefix(bool isMain, std::string& name, const SShaderIO* io);
   static bool AddOutputPrefix(bool isMain, std::string& name, const SShaderIO* io);
-  bool IsMatrixVariable(const std::string& text, const SASTNode* node,
-                        const SShaderLabVariableTable* variables) const;
-  bool IsMatrixArrayVariable(const std::string& text, const SShaderLabVariableTable* variables) const;
-  static uint32 GetMatrixDimension(const std::string& text, const SShaderLabVariableTable* variables);
 
  protected:
   bool OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shader,
@@ -147,11 +152,6 @@ class CShaderLabGenerator : public CShaderGenerator {
   uint32 GetTypeId(const std::string& typeWord) const {
     const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
     return info ? info->id : uint32{TYPE_UNKNOWN};
-  }
-  // The byte size of the type word's type, 0 for no type word.
-  size_t GetTypeSize(const std::string& typeWord) const {
-    const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
-    return info ? info->size : size_t{0};
   }
   bool ReportTextTooLarge();
 
@@ -186,46 +186,11 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // Programs (ShaderLabProgramWriter.cpp).
   bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
-  void RegisterGlobal(const SASTNode& declaration);
-  // The variable entry of a name inside a function: the function's own
-  // table first, then the globals of the CGPROGRAM block; null when neither
-  // has it (and always outside functions, which have no table).
-  const SShaderLabVariableTable::SEntry* FindVariable(std::string_view text,
-                                                      const SShaderLabVariableTable* variables) const;
-  // False when FindVariable cannot give an entry of a matrix type: neither
-  // the function's table nor the globals have a matrix of that name (the
-  // usual answer, found without hashing). The table's filter holds the
-  // matrix globals' names too (see GenerateFunction): every table the
-  // writer passes is functionVariables.
-  bool MayBeMatrixVariable(std::string_view text, const SShaderLabVariableTable* variables) const {
-    return variables && variables->MayHoldMatrix(text);
-  }
-  // The matrix tests of a piece of written text (a view into an output
-  // string). Inline: they are asked about both operands of every operator,
-  // and the usual answer, no, needs neither a call nor a lookup; the
-  // lookups behind the quick tests are out of line.
-#if defined(__GNUC__)
-  __attribute__((always_inline))
-#endif
-  bool IsMatrixText(std::string_view text, const SASTNode* node,
-                    const SShaderLabVariableTable* variables) const {
-    // A call of a matrix constructor. Only calls count: the text of other
-    // nodes is a name or the token after an operator, never a constructor.
-    if (node && node->type == NODE_CALL && matrixTypeFilter.MayContain(node->text) &&
-        IsMatrixType(node->text)) {
-      return true;
-    }
-    return MayBeMatrixVariable(text, variables) && HasMatrixEntry(text, variables, false);
-  }
-  bool IsMatrixArrayText(std::string_view text, const SShaderLabVariableTable* variables) const {
-    return MayBeMatrixVariable(text, variables) && HasMatrixEntry(text, variables, true);
-  }
-  // Whether the type word names a matrix type.
-  bool IsMatrixType(const std::string& typeWord) const;
-  // Whether FindVariable gives an entry of a matrix type, of an array of
-  // them when isArray.
-  bool HasMatrixEntry(std::string_view text, const SShaderLabVariableTable* variables,
-                      bool isArray) const;
+  bool RegisterGlobal(const SASTNode& declaration);
+  // Enters a global of the CGPROGRAM block (a program's global, a uniform,
+  // a blend attribute, a copy of a stage value); fails when the block has
+  // one of that name already.
+  bool DeclareBlockGlobal(const std::string& name, const SExpressionType& type);
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -236,6 +201,12 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GenerateEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
                              const BlendAttributeMap& blendAttributes);
   bool GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context);
+  // Stage inputs and outputs that functions other than main use
+  // (ShaderLabSharedStageValues.cpp).
+  bool EmitStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
+                      bool isInput);
+  bool EmitSharedStageCopies(std::string& out, bool inputs);
+  bool DeclareSharedStageValues(std::string& out, std::size_t programStart, const SShaderIO& io);
   bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                   SShaderLabNodeFlags* flags);
   bool GenerateBranch(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -247,18 +218,18 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
                             const SASTNode& node, SShaderLabNodeFlags* flags);
   bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                          uint32 parentType, const SASTNode* parent);
+                          uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
   // The leaves other than names: kept out of GenerateNode, so that it only
   // dispatches (passing its arguments on, with no frame of its own to
   // speak of, at every level of the recursion).
 #if defined(__GNUC__)
   __attribute__((noinline))
 #endif
-  bool GenerateTypeName(std::string& out, const SASTNode& node);
+  bool GenerateTypeName(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
 #if defined(__GNUC__)
   __attribute__((noinline))
 #endif
-  bool GenerateLiteral(std::string& out, const SASTNode& node);
+  bool GenerateLiteral(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
 
   // Operators, calls and matrix forms (ShaderLabExpressionWriter.cpp).
   bool GenerateOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -284,29 +255,43 @@ class CShaderLabGenerator : public CShaderGenerator {
                       const SShaderLabNodeFlags& leftFlags, const SShaderLabNodeFlags& rightFlags,
                       const SShaderLabOperatorSpans& spans);
   bool GenerateCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                    SShaderLabNodeFlags* flags);
+                    uint32 parentType, SShaderLabNodeFlags* flags);
+  // The forms of a constructor of one argument that are not the argument
+  // repeated per component (see ShaderLabConstructors.cpp): true with
+  // handled false when the repeated form stands.
+  bool EmitConstructorOfOne(std::string& out, std::size_t callStart, const SASTNode& call,
+                            uint32 parentType, uint32 constructorType, const SExpressionType& argumentType,
+                            const std::string& argument, bool& handled);
+  // The type that a node of the operator path reports, from its operands'.
+  SExpressionType TypeOfOperatorNode(const SASTNode& node, uint32 parentType,
+                                     const SShaderLabNodeFlags& leftFlags,
+                                     const SShaderLabNodeFlags& rightFlags) const;
+  // Enters the variable of a declaration in the function's scopes.
+  void DeclareVariable(const SShaderLabNodeContext& context, const SASTNode& variable,
+                       const SExpressionType& type);
   bool GenerateMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
                             const SASTNode& node, const SASTNode* parent, SShaderLabNodeFlags* flags,
                             const std::string& matrix, const std::string& index);
   bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
-                        bool targetSide, bool& isMatrix);
+                        bool targetSide, SExpressionType& type);
 
   IGraph* graph;
   CShaderLabTextWriter writer;
   std::string output;
   CShaderLabMapper mapper;
+  // The structs, functions and globals of the current CGPROGRAM block, by
+  // LUMO type, for the typing of expressions.
+  CTypeDeclarations declarations;
 
   // Built-in uniforms by LUMO name: the index of the first entry of that
   // name in the fixed table.
   // The keys view the names of this generator's own table.
-  CShaderLabFixedNameTable<std::size_t> builtinUniformIndex;
+  CFixedNameTable<std::size_t> builtinUniformIndex;
   // Most names are no built-in uniform: this tells without hashing.
-  CShaderLabNameFilter builtinUniformFilter;
+  CNameFilter builtinUniformFilter;
   // Type words to their entries in this generator's type table: what
   // GetTypeId answers, looked up by hash instead of by comparisons.
-  CShaderLabFixedNameTable<SShaderLabTypeInfo> typeIds;
-  // The type words of the matrix types: most called names are none.
-  CShaderLabNameFilter matrixTypeFilter;
+  CFixedNameTable<SShaderLabTypeInfo> typeIds;
   bool textTooLargeReported = false;
 
   // What the current CGPROGRAM block has declared already: the libraries
@@ -321,17 +306,19 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The program being written belongs to the vertex program alone, whose
   // texture fetches cannot choose a level of detail (see GenerateCall).
   bool levelZeroFetches = false;
-  // The global variables the programs of the current CGPROGRAM block have
-  // declared (libraries and stage programs share the block), by name, with
-  // their Cg type: a global matrix is a matrix in every function after it.
-  CShaderLabNameMap<SShaderLabVariableTable::SEntry> blockGlobals;
-  // The type texts that the entries of blockGlobals view.
-  CShaderLabTypeTexts blockGlobalTypeTexts;
-  // The names of the globals of blockGlobals of a matrix type (see
-  // MayBeMatrixVariable).
-  CShaderLabNameFilter blockGlobalMatrixNames;
-  // The variable table of the function being written (see GenerateFunction).
-  SShaderLabVariableTable functionVariables;
+  // The stage inputs and outputs of the stage program being written that a
+  // function other than main names: they live in static copies (see
+  // ShaderLabSharedStageValues.cpp).
+  std::set<std::string> sharedInputs;
+  std::set<std::string> sharedOutputs;
+  // The static copies of stage values that the current CGPROGRAM block has
+  // declared, with their types.
+  std::map<std::string, uint32> declaredStageCopies;
+  // The variables of the function being written (see GenerateFunction).
+  CVariableScopes functionVariables;
+  // The argument types of the calls being written, innermost last: each
+  // call adds its own and takes them off again.
+  std::vector<SExpressionType> argumentTypes;
   // The values of the block statements read so far in this generation, by
   // statement (see ReadValue).
   std::unordered_map<const SASTNode*, std::shared_ptr<SCustomShaderValue>> readValues;

@@ -12,76 +12,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "shaderlab/ShaderLabNameHash.h"
-#include "shaderlab/ShaderLabVariableTable.h"
+#include "generator/NameMap.h"
 
 namespace shaderengine {
-
-// Names of a fixed table and their values, as views of the table's own
-// texts: an open-addressing hash table in one block (no allocation per
-// entry), sized once for the number of names. The first entry of a name
-// stays.
-template <typename Value>
-class CShaderLabFixedNameTable {
- public:
-  // Makes room for count names (and drops every entry).
-  void Prepare(std::size_t count) {
-    std::size_t size = 16;
-    while (size < 2 * count + 1) {
-      size *= 2;
-    }
-    slots.assign(size, SSlot());
-    used = 0;
-  }
-  // False when the name has an entry already, or when the table has no
-  // room left (Prepare was given too small a count).
-  bool Insert(std::string_view name, const Value& value) {
-    if (used + 1 >= slots.size()) {
-      return false;
-    }
-    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
-      SSlot& slot = slots[i];
-      if (!slot.used) {
-        slot.name = name;
-        slot.value = value;
-        slot.used = true;
-        ++used;
-        return true;
-      }
-      if (slot.name == name) {
-        return false;
-      }
-    }
-  }
-  // The value of name, or null.
-  const Value* Find(std::string_view name) const {
-    if (slots.empty()) {
-      return nullptr;
-    }
-    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
-      const SSlot& slot = slots[i];
-      if (!slot.used) {
-        return nullptr;
-      }
-      if (slot.name == name) {
-        return &slot.value;
-      }
-    }
-  }
-  std::size_t Size() const { return used; }
-
- private:
-  struct SSlot {
-    std::string_view name;
-    Value value{};
-    bool used = false;
-  };
-  std::size_t Hash(std::string_view name) const {
-    return HashShaderLabName(name) & (slots.size() - 1);
-  }
-  std::vector<SSlot> slots;
-  std::size_t used = 0;
-};
 
 class CShaderLabMapper {
  public:
@@ -138,10 +71,10 @@ class CShaderLabMapper {
   // Looked up by name, never walked: hash maps.
   std::unordered_map<std::string, std::string> identifierMap;
   // The built-in names are views of the fixed table's literals.
-  CShaderLabFixedNameTable<std::string_view> functionMap;
+  CFixedNameTable<std::string_view> functionMap;
   // Registered names to their type texts. Cleared as a whole, never one
   // by one: a name map, with no allocation per name.
-  CShaderLabNameMap<std::string> userFunctions;
+  CNameMap<std::string> userFunctions;
 };
 
 }  // namespace shaderengine

@@ -14,8 +14,8 @@ constexpr SReservedNameRules kCgRules{&kShaderLabReservedWords, CG_WORD_CG | CG_
 class CShaderLabNameCheck final : public CReservedNameCheck {
  public:
   CShaderLabNameCheck(const CCommonCompileParam& param, const CShaderLabMapper& mapper,
-                      const CShaderLabNameFilter& builtinFilter,
-                      const CShaderLabFixedNameTable<std::size_t>& builtinIndex)
+                      const CNameFilter& builtinFilter,
+                      const CFixedNameTable<std::size_t>& builtinIndex)
       : CReservedNameCheck(param, kCgRules), mapper(mapper), builtinFilter(builtinFilter), builtinIndex(builtinIndex) {}
 
  protected:
@@ -33,8 +33,8 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
 
  private:
   const CShaderLabMapper& mapper;
-  const CShaderLabNameFilter& builtinFilter;
-  const CShaderLabFixedNameTable<std::size_t>& builtinIndex;
+  const CNameFilter& builtinFilter;
+  const CFixedNameTable<std::size_t>& builtinIndex;
 };
 
 }  // namespace

@@ -90,9 +90,8 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   mapper.ClearUserFunctions();
   writtenLibraries.clear();
   declaredUniforms.clear();
-  blockGlobals.Clear();
-  blockGlobalTypeTexts.Clear();
-  blockGlobalMatrixNames.Clear();
+  declaredStageCopies.clear();
+  declarations.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {
@@ -307,6 +306,10 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
     if (!EmitLineOf(out, {"static ", type, " ", attribute.second->name, ";"})) {
       return false;
     }
+    if (!DeclareBlockGlobal(attribute.second->name,
+                            SExpressionType::Of(static_cast<uint32>(attribute.second->type)))) {
+      return false;
+    }
   }
   return true;
 }
@@ -436,6 +439,9 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
       line = type + " " + value->name + ";";
     }
     if (!EmitLine(out, line)) {
+      return false;
+    }
+    if (!DeclareBlockGlobal(value->name, SExpressionType::Of(static_cast<uint32>(value->type)))) {
       return false;
     }
   }

@@ -39,6 +39,9 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
   if (!program) {
     return true;
   }
+  sharedInputs.clear();
+  sharedOutputs.clear();
+  const std::size_t programStart = out.size();
   // Structs come first, so that a global of a struct type follows its type.
   for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
     if (!GenerateStruct(out, shaderType, structNode)) {
@@ -55,7 +58,7 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
       return false;
     }
   }
-  return true;
+  return !io || DeclareSharedStageValues(out, programStart, *io);
 }
 
 bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
@@ -79,38 +82,28 @@ bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
   if (!Emit(out, {indent, "static ", body})) {
     return false;
   }
-  RegisterGlobal(*statement->left);
-  return true;
+  return RegisterGlobal(*statement->left);
 }
 
-void CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
-  // type name, type name[size], either with an initialiser.
-  const SASTNode* node = &declaration;
-  if (node->type == NODE_ASSIGN) {
-    node = node->left.get();
-  }
+bool CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
   bool isArray = false;
-  if (node && node->type == NODE_ARR_DECL) {
-    isArray = true;
-    node = node->left.get();
-  }
-  if (!node || node->type != NODE_VAR_DECL || !node->left || node->left->type != NODE_TYPE ||
-      !node->right || node->right->type != NODE_IDENTIFIER) {
-    return;
+  const SASTNode* variable = FindDeclaredVariable(&declaration, isArray);
+  if (!variable || !variable->right || variable->right->type != NODE_IDENTIFIER) {
+    return true;
   }
   // A built-in uniform's name is written as its Unity name; it is no
   // variable of the program.
-  const std::string& name = node->right->text;
+  const std::string& name = variable->right->text;
   if (builtinUniformIndex.Find(name) != nullptr) {
-    return;
+    return true;
   }
-  const uint32 type = GetTypeId(node->left->text);
-  const std::string_view cgType =
-      type == TYPE_UNKNOWN ? std::string_view(node->left->text) : CgTypeName(type);
-  if (blockGlobals.TryEmplace(name, blockGlobalTypeTexts.Keep(cgType), isArray) &&
-      IsShaderLabMatrixCgType(cgType)) {
-    blockGlobalMatrixNames.Add(name);
-  }
+  return DeclareBlockGlobal(name, declarations.TypeOfDeclaredVariable(*variable, isArray));
+}
+
+bool CShaderLabGenerator::DeclareBlockGlobal(const std::string& name, const SExpressionType& type) {
+  // The vertex and the fragment program of a pass share one Cg program,
+  // where a name can be declared once.
+  return declarations.AddGlobal(name, type) || AddError("Global " + name + " is declared twice in one pass.\n");
 }
 
 bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
@@ -136,7 +129,8 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
     return false;
   }
   mapper.AddUserFunction(structNode->text, structNode->text);
-  return true;
+  return declarations.AddStruct(*structNode) ||
+         AddError("Struct " + structNode->text + " is declared twice in one pass.\n");
 }
 
 bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
@@ -146,14 +140,15 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   // Registered before it is written: a function may call itself and what
   // stands above it, not what stands below.
   mapper.AddUserFunction(function.name, function.returnType);
+  const bool isMain = std::string_view(function.name) == "main";
+  // Both programs' main functions become entry points of their own names.
+  if (!declarations.AddFunction(function) && !isMain) {
+    return AddError("Function " + function.name + " is defined twice with the same parameters in one pass.\n");
+  }
   // One table serves every function in turn (functions are written one
   // after the other); each starts empty.
-  SShaderLabVariableTable& variables = functionVariables;
+  CVariableScopes& variables = functionVariables;
   variables.Reset();
-  // The matrix globals are seen by every function after them: one filter
-  // then tells for both that most names are no matrix.
-  variables.AddMatrixNames(blockGlobalMatrixNames);
-  const bool isMain = std::string_view(function.name) == "main";
   if (isMain) {
     // The stage inputs reach the entry point through its ZorInput argument;
     // the parameters of main are not written.
@@ -198,10 +193,10 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   bodyContext.io = io.get();
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
-  // Every name written in the entry function is looked for among the stage
-  // inputs and outputs; few are one.
-  CShaderLabNameFilter ioNames;
-  if (isMain && io) {
+  // Every name written in a function of a stage program is looked for
+  // among the stage inputs and outputs; few are one.
+  CNameFilter ioNames;
+  if (io) {
     for (const auto& input : io->inputs) {
       ioNames.Add(input.first);
     }

@@ -35,7 +35,7 @@ bool IsSwizzleOfThreeComponents(const SASTNode& node, const SASTNode* parent) {
 // Closes the scope that a block opened, on every way out of the block.
 class CScopeGuard {
  public:
-  explicit CScopeGuard(SShaderLabVariableTable* variables) : variables(variables) {
+  explicit CScopeGuard(CVariableScopes* variables) : variables(variables) {
     if (variables) {
       variables->PushScope();
     }
@@ -49,7 +49,7 @@ class CScopeGuard {
   CScopeGuard& operator=(const CScopeGuard&) = delete;
 
  private:
-  SShaderLabVariableTable* variables;
+  CVariableScopes* variables;
 };
 
 }  // namespace
@@ -74,27 +74,35 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
     case NODE_PREPROCESSOR:
       return GeneratePreprocessor(out, context, *node, flags);
     case NODE_TYPE:
-      return GenerateTypeName(out, *node);
+      return GenerateTypeName(out, *node, flags);
     case NODE_IDENTIFIER:
-      return GenerateIdentifier(out, context, *node, parentType, parent);
+      return GenerateIdentifier(out, context, *node, parentType, parent, flags);
     case NODE_NUMBER:
     case NODE_BOOL:
-      return GenerateLiteral(out, *node);
+      return GenerateLiteral(out, *node, flags);
     case NODE_CALL:
-      return GenerateCall(out, context, *node, flags);
+      return GenerateCall(out, context, *node, parentType, flags);
     default:
       return GenerateOperator(out, context, *node, parentType, parent, flags);
   }
 }
 
-bool CShaderLabGenerator::GenerateTypeName(std::string& out, const SASTNode& node) {
+bool CShaderLabGenerator::GenerateTypeName(std::string& out, const SASTNode& node,
+                                           SShaderLabNodeFlags* flags) {
   // A user struct name is written as it stands.
   const SShaderLabTypeInfo* info = typeIds.Find(node.text);
-  return info == nullptr || info->id == TYPE_UNKNOWN ? Emit(out, {node.text})
-                                                     : Emit(out, {info->cgName});
+  if (info == nullptr || info->id == TYPE_UNKNOWN) {
+    flags->type = declarations.TypeOfStruct(node.text);
+    return Emit(out, {node.text});
+  }
+  flags->type = SExpressionType::Of(info->id);
+  return Emit(out, {info->cgName});
 }
 
-bool CShaderLabGenerator::GenerateLiteral(std::string& out, const SASTNode& node) {
+bool CShaderLabGenerator::GenerateLiteral(std::string& out, const SASTNode& node,
+                                          SShaderLabNodeFlags* flags) {
+  flags->type =
+      node.type == NODE_BOOL ? SExpressionType::Of(TYPE_BOOL) : TypeOfNumber(node.text);
   return Emit(out, {node.text});
 }
 
@@ -142,17 +150,17 @@ bool CShaderLabGenerator::GenerateEntryPrologue(std::string& out, const SShaderL
         return false;
       }
     }
-    return EmitLine(out, "v2f ZorOutput;");
+    return EmitLine(out, "v2f ZorOutput;") && EmitSharedStageCopies(out, true);
   }
   if (context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitLine(out, "f2s ZorOutput;");
+    return EmitLine(out, "f2s ZorOutput;") && EmitSharedStageCopies(out, true);
   }
   return AddError("Invalid shader type.\n");
 }
 
 bool CShaderLabGenerator::GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context) {
   if (context.shaderType == SHADER_TYPE_VERTEX || context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitLine(out, "return ZorOutput;");
+    return EmitSharedStageCopies(out, false) && EmitLine(out, "return ZorOutput;");
   }
   return AddError("Invalid shader type.\n");
 }
@@ -232,7 +240,8 @@ bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLa
 }
 
 bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context,
-                                             const SASTNode& node, uint32 parentType, const SASTNode* parent) {
+                                             const SASTNode& node, uint32 parentType, const SASTNode* parent,
+                                             SShaderLabNodeFlags* flags) {
   // The same as ReplaceBuiltinUniform and the prefix functions below, but
   // written straight into out instead of through a copy of the name.
   const std::string& text = node.text;
@@ -247,10 +256,7 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
       // engine has no uniform for the program to name.
       return AddError(text + " has no ShaderLab counterpart.\n");
     }
-    if (context.variables) {
-      // So that a product with a built-in matrix is written with mul.
-      context.variables->Declare(name, CgTypeName(uniform.type), false);
-    }
+    flags->type = SExpressionType::Of(uniform.type);
     if (name == "_WorldSpaceLightPos0") {
       if (IsOperatorParent(parentType)) {
         return Emit(out, {"(", kNegatedLightPrefix, name, ")"});
@@ -262,29 +268,41 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     }
     return Emit(out, {name});
   }
-  if (context.isMain && context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
-    if (context.io->inputs.count(text) != 0) {
-      return Emit(out, {"ZorInput.", text});
+  // The name a declaration declares is the new variable's, never a stage
+  // input or output: a local of main may be named like one.
+  if (parentType == NODE_VAR_DECL) {
+    return Emit(out, {text});
+  }
+  // A local or parameter hides the stage inputs and outputs and the
+  // globals of its name.
+  if (const SExpressionType* local = context.variables ? context.variables->Find(text) : nullptr) {
+    flags->type = *local;
+    return Emit(out, {text});
+  }
+  if (context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
+    const auto input = context.io->inputs.find(text);
+    if (input != context.io->inputs.end()) {
+      flags->type = SExpressionType::Of(static_cast<uint32>(input->second->type));
+      return EmitStageValue(out, context, text, true);
     }
-    if (context.io->outputs.count(text) != 0) {
-      return Emit(out, {"ZorOutput.", text});
+    const auto output = context.io->outputs.find(text);
+    if (output != context.io->outputs.end()) {
+      flags->type = SExpressionType::Of(static_cast<uint32>(output->second->type));
+      return EmitStageValue(out, context, text, false);
     }
   }
+  const SExpressionType* global = declarations.FindGlobal(text);
+  flags->type = global ? *global : SExpressionType();
   return Emit(out, {text});
 }
 
-bool CShaderLabGenerator::ReplaceBuiltinUniform(std::string& name,
-                                                SShaderLabVariableTable* variables) const {
+bool CShaderLabGenerator::ReplaceBuiltinUniform(std::string& name) const {
   const std::size_t* index = builtinUniformIndex.Find(name);
   if (!index) {
     return false;
   }
   const CCommonCompileParam::SBuiltinUniformEntry& uniform = GetCommonCompileParam()->GetBuiltinUniformEntry(*index);
   name = uniform.unityName;
-  if (variables) {
-    // So that a product with a built-in matrix is written with mul.
-    variables->Declare(name, CgTypeName(uniform.type), false);
-  }
   if (name == "_WorldSpaceLightPos0") {
     name.insert(0, kNegatedLightPrefix.data(), kNegatedLightPrefix.size());
   }
@@ -305,56 +323,6 @@ bool CShaderLabGenerator::AddOutputPrefix(bool isMain, std::string& name, const 
   }
   name.insert(0, "ZorOutput.");
   return true;
-}
-
-bool CShaderLabGenerator::IsMatrixVariable(const std::string& text, const SASTNode* node,
-                                           const SShaderLabVariableTable* variables) const {
-  return IsMatrixText(text, node, variables);
-}
-
-bool CShaderLabGenerator::IsMatrixArrayVariable(const std::string& text,
-                                                const SShaderLabVariableTable* variables) const {
-  return IsMatrixArrayText(text, variables);
-}
-
-bool CShaderLabGenerator::IsMatrixType(const std::string& typeWord) const {
-  const uint32 type = GetTypeId(typeWord);
-  return type == TYPE_MAT2 || type == TYPE_MAT3 || type == TYPE_MAT4;
-}
-
-bool CShaderLabGenerator::HasMatrixEntry(std::string_view text,
-                                         const SShaderLabVariableTable* variables,
-                                         bool isArray) const {
-  const SShaderLabVariableTable::SEntry* entry = FindVariable(text, variables);
-  return entry && std::get<1>(*entry) == isArray && IsShaderLabMatrixCgType(std::get<0>(*entry));
-}
-
-const SShaderLabVariableTable::SEntry* CShaderLabGenerator::FindVariable(
-    std::string_view text, const SShaderLabVariableTable* variables) const {
-  if (!variables) {
-    return nullptr;
-  }
-  // A parameter or local of the same name hides the global.
-  if (const SShaderLabVariableTable::SEntry* entry = variables->Find(text)) {
-    return entry;
-  }
-  return blockGlobals.Find(text);
-}
-
-uint32 CShaderLabGenerator::GetMatrixDimension(const std::string& text,
-                                               const SShaderLabVariableTable* variables) {
-  if (!variables) {
-    return 0;
-  }
-  const SShaderLabVariableTable::SEntry* entry = variables->Find(text);
-  if (!entry || std::get<1>(*entry)) {
-    return 0;
-  }
-  const std::string_view cgType = std::get<0>(*entry);
-  if (cgType == "float4x4") return 4;
-  if (cgType == "float3x3") return 3;
-  if (cgType == "float2x2") return 2;
-  return 0;
 }
 
 }  // namespace shaderengine

@@ -7,13 +7,18 @@
 // test has armed them on its own thread.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <new>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "LUMOCompiler.h"
 #include "entry/EntrySources.h"
+#include "generator/TypeDeclarations.h"
+#include "support/Golden.h"
 
 namespace {
 
@@ -82,8 +87,28 @@ SCall CallWithFailure(const std::string& source, long allow, bool forever) {
   return call;
 }
 
-TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
-  const std::string shader = SharedUserShader("sharedA");
+struct SAllocationCase {
+  std::string name;
+  std::string source;
+};
+
+void PrintTo(const SAllocationCase& allocationCase, std::ostream* os) { *os << allocationCase.name; }
+
+// A shader that calls a host library, and every example.
+std::vector<SAllocationCase> AllocationCases() {
+  std::vector<SAllocationCase> cases = {{"shared_library", SharedUserShader("sharedA")}};
+  for (const std::string& path : lumotest::ListFiles(lumotest::SourcePath("examples"), ".lumo")) {
+    cases.push_back({std::filesystem::path(path).stem().string(), lumotest::ReadFileText(path)});
+  }
+  return cases;
+}
+
+class AllocationFailureTest : public ::testing::TestWithParam<SAllocationCase> {};
+
+// Every allocation of the request fails in turn, once (the later ones
+// succeed) and from there on (every later one fails too).
+TEST_P(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
+  const std::string& shader = GetParam().source;
   // Count the allocations of one whole request.
   const SCall full = CallWithFailure(shader, 1L << 40, false);
   ASSERT_TRUE(full.succeeded) << full.message;
@@ -92,8 +117,7 @@ TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
 
   const std::string internal = "[ShaderCompileError] Internal error: out of memory\n";
   long checked = 0;
-  // Every point early on, then a spread over the whole request.
-  for (long at = 0; at < total; at += at < 600 ? 1 : 1 + total / 400) {
+  for (long at = 0; at < total; ++at) {
     for (const bool forever : {false, true}) {
       SCOPED_TRACE("allocation " + std::to_string(at) + (forever ? " and all later" : ""));
       const SCall call = CallWithFailure(shader, at, forever);
@@ -110,12 +134,111 @@ TEST(AllocationFailureTest, EveryFailingAllocationEndsTheCallCleanly) {
       ++checked;
     }
   }
-  // Every one of the first 600 points, each failing once and for good.
-  EXPECT_GE(checked, 2 * std::min(total, 600L));
+  EXPECT_EQ(checked, 2 * total);
   // And the next call on this thread works as before.
   const SCall after = CallWithFailure(shader, 1L << 40, false);
   EXPECT_TRUE(after.succeeded);
   EXPECT_EQ(after.text, full.text);
 }
+
+std::string CaseName(const ::testing::TestParamInfo<SAllocationCase>& info) { return info.param.name; }
+
+// One step of a sequence of scope operations.
+struct SScopeStep {
+  enum EKind { PUSH, DECLARE, POP } kind;
+  std::string name;
+  shaderengine::SExpressionType type;
+};
+
+// A sequence that opens and closes scopes and declares enough names, many
+// of them hiding outer ones, that the table grows several times.
+std::vector<SScopeStep> ScopeSteps() {
+  std::vector<SScopeStep> steps;
+  for (int round = 0; round < 6; ++round) {
+    steps.push_back({SScopeStep::PUSH, "", {}});
+    for (int i = 0; i < 40; ++i) {
+      // Names long enough to live outside the string itself.
+      const std::string name = "variable_with_a_long_name_" + std::to_string(i % 25);
+      steps.push_back({SScopeStep::DECLARE, name,
+                       shaderengine::SExpressionType::Of(static_cast<shaderengine::uint32>(1 + (round + i) % 11))});
+    }
+    if (round % 2 == 1) {
+      steps.push_back({SScopeStep::POP, "", {}});
+    }
+  }
+  return steps;
+}
+
+// The visible type of name in a model of the scopes (innermost first).
+const shaderengine::SExpressionType* FindInModel(
+    const std::vector<std::vector<std::pair<std::string, shaderengine::SExpressionType>>>& model,
+    const std::string& name) {
+  for (auto scope = model.rbegin(); scope != model.rend(); ++scope) {
+    for (auto entry = scope->rbegin(); entry != scope->rend(); ++entry) {
+      if (entry->first == name) return &entry->second;
+    }
+  }
+  return nullptr;
+}
+
+// Every allocation of the sequence fails in turn. A failed step changes
+// nothing, so the table then answers as a model of the steps that
+// completed does, and closing every scope (which once looped for ever over
+// an entry left without its slot) empties it.
+TEST(AllocationFailureScopes, AFailedStepLeavesTheScopesAsTheyWere) {
+  using shaderengine::CVariableScopes;
+  using shaderengine::SExpressionType;
+  const std::vector<SScopeStep> steps = ScopeSteps();
+  for (long at = 0;; ++at) {
+    SCOPED_TRACE("allocation " + std::to_string(at));
+    CVariableScopes scopes;
+    std::vector<char> done(steps.size(), 0);
+    bool failed = false;
+    allowed = at;
+    failForever = false;
+    armed = true;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      try {
+        switch (steps[i].kind) {
+          case SScopeStep::PUSH: scopes.PushScope(); break;
+          case SScopeStep::DECLARE: scopes.Declare(steps[i].name, steps[i].type); break;
+          case SScopeStep::POP: scopes.PopScope(); break;
+        }
+        done[i] = 1;
+      } catch (const std::bad_alloc&) {
+        failed = true;
+      }
+    }
+    armed = false;
+    std::vector<std::vector<std::pair<std::string, SExpressionType>>> model;
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+      if (!done[i]) continue;
+      switch (steps[i].kind) {
+        case SScopeStep::PUSH: model.emplace_back(); break;
+        case SScopeStep::DECLARE:
+          if (model.empty()) model.emplace_back();
+          model.back().emplace_back(steps[i].name, steps[i].type);
+          break;
+        case SScopeStep::POP:
+          if (!model.empty()) model.pop_back();
+          break;
+      }
+    }
+    for (const SScopeStep& step : steps) {
+      if (step.kind != SScopeStep::DECLARE) continue;
+      const SExpressionType* expected = FindInModel(model, step.name);
+      const SExpressionType* found = scopes.Find(step.name);
+      ASSERT_EQ(found == nullptr, expected == nullptr) << step.name;
+      if (found) {
+        EXPECT_EQ(*found, *expected) << step.name;
+      }
+    }
+    while (!scopes.IsEmpty()) scopes.PopScope();
+    EXPECT_EQ(scopes.Find(steps[1].name), nullptr);
+    if (!failed) break;  // the sequence makes fewer allocations than at
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shaders, AllocationFailureTest, ::testing::ValuesIn(AllocationCases()), CaseName);
 
 }  // namespace

@@ -35,16 +35,106 @@ TEST(ShaderLabExpressions, MatrixProducts) {
       {"v = ZOR_MATRIX_P * ZOR_MATRIX_V * v;", {"v = mul(mul(UNITY_MATRIX_P, UNITY_MATRIX_V), v);"}},
       {"m = ZOR_MATRIX_SHADOW_VP * m;", {"m = mul(unity_WorldToShadow[0], m);"}},
       {"v = mat4(x) * v;",
-       {"v = mul(transpose(float4x4(x, x, x, x, x, x, x, x, x, x, x, x, x, x, x, x)), v);"}},
+       {"v = mul(float4x4(x, 0.0, 0.0, 0.0, 0.0, x, 0.0, 0.0, 0.0, 0.0, x, 0.0, 0.0, 0.0, 0.0, x), v);"}},
       {"w = a[1] * w;", {"w = mul(a[1], w);"}},  // an element of an array of matrices
       {"v = (m + n) * v;", {"v = mul((m + n), v);"}},
+      // A call whose function returns a matrix is a matrix.
+      {"v = transpose(m) * v;", {"v = mul(transpose(m), v);"}},
+      {"v = v * transpose(m);", {"v = mul(v, transpose(m));"}},
+      // A matrix with a scalar is a matrix; a product of a matrix and a
+      // vector is a vector.
+      {"v = m * 2.0 * v;", {"v = mul(mul(m, 2.0), v);"}},
+      {"v = x * m * v;", {"v = mul(mul(x, m), v);"}},
+      {"v = (m / 2.0) * v;", {"v = mul((m / 2.0), v);"}},
+      {"v = (m - n) * v;", {"v = mul((m - n), v);"}},
+      {"v = m * v * x;", {"v = mul(m, v) * x;"}},
+      {"v = m * v * m;", {"v = mul(mul(m, v), m);"}},
+      // A column is a vector, an element a scalar.
+      {"v = m[1] * x;", {"v = transpose(m)[1] * x;"}},
+      {"x = m[1][2] * x;", {"x = transpose(m)[1][2] * x;"}},
   });
+}
+
+TEST(ShaderLabExpressions, CompoundProductWithMatrixIsMul) {
+  ExpectRows({
+      {"m *= n;", {"m = mul(m, n);"}},
+      {"v *= m;", {"v = mul(v, m);"}},
+      {"m *= transpose(n);", {"m = mul(m, transpose(n));"}},
+      {"a[1] *= a[2];", {"a[1] = mul(a[1], a[2]);"}},
+      // Component-wise where it means the same.
+      {"m *= x;", {"m *= x;"}},
+      {"v *= x;", {"v *= x;"}},
+      {"m += n;", {"m += n;"}},
+  });
+}
+
+// The functions of the built-in Cg text that return a matrix.
+TEST(ShaderLabExpressions, ShaderFunctionReturningMatrixIsMatrix) {
+  lumotest::SPassText pass;
+  pass.items =
+      "#pragma lumo_enabled_extension instance_data_map\n#pragma lumo_enabled_extension skinmesh_animation\n";
+  pass.attribute =
+      "attribute\n{\n\tvec3 position : VS_POSITION;\n\tvec4 bones : VS_BLENDINDEX;\n"
+      "\tvec4 weights : VS_BLENDWEIGHT;\n}\n";
+  pass.vertexProgram =
+      "void main()\n{\n\tvec4 v = vec4(position, 1.0);\n"
+      "\tv = zorCalcInstanceWorldMatrix(1.0) * v;\n\tv = zorCalcSkinMatrix(bones, weights) * v;\n"
+      "\tpos = v;\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\t\tv2f ZorOutput;", "\t\t\t\treturn ZorOutput;"),
+            "\t\t\t\tfloat4 v = float4(ZorInput.position, 1.0);\n"
+            "\t\t\t\tv = mul(zorCalcInstanceWorldMatrix(1.0), v);\n"
+            "\t\t\t\tv = mul(zorCalcSkinMatrix(bones, weights), v);\n"
+            "\t\t\t\tZorOutput.pos = v;\n");
 }
 
 TEST(ShaderLabExpressions, UserFunctionReturningMatrixIsMatrix) {
   ExpectRows({{"v = twice(m) * v;", {"v = mul(twice(m), v);"}},
               {"v = scale(x) * v;", {"v = scale(x) * v;"}}},
              "mat4 twice(mat4 p) { return p * 2.0; }\nfloat scale(float s) { return s; }\n");
+}
+
+// Of several overloads, the one whose parameters fit the arguments gives
+// the call's type, whichever was defined first.
+TEST(ShaderLabExpressions, OverloadThatFitsTheArgumentsDecides) {
+  const std::string overloads =
+      "vec4 g(vec4 p) { return p; }\nmat4 g(mat4 p) { return p; }\n"
+      "mat3 h(float s) { return mat3(s); }\nvec3 h(int i) { return vec3(1.0); }\n"
+      "mat2 k(vec2 c, vec2 d) { return mat2(c, d); }\nvec2 k(vec2 c) { return c; }\n"
+      "vec4 q(vec2 c) { return vec4(c, c); }\nmat4 q(float s) { return mat4(s); }\n";
+  ExpectRows({{"v = g(m) * v;", {"v = mul(g(m), v);"}},
+              {"v = g(v) * v;", {"v = g(v) * v;"}},
+              {"w = h(x) * w;", {"w = mul(h(x), w);"}},
+              {"w = h(1) * w;", {"w = h(1) * w;"}},
+              {"v.xy = k(v.xy, v.zw) * v.xy;", {"v.xy = mul(k(v.xy, v.zw), v.xy);"}},
+              {"v.xy = k(v.xy) * v.xy;", {"v.xy = k(v.xy) * v.xy;"}},
+              // An int argument fits a float parameter when no overload takes it as it is.
+              {"v = q(1) * v;", {"v = mul(q(1), v);"}},
+              {"v = q(v.xy) * v;", {"v = q(v.xy) * v;"}}},
+             overloads);
+}
+
+// A struct member of a matrix type is a matrix; so is one reached through a
+// parameter, a function's result or an array element.
+TEST(ShaderLabExpressions, StructMemberMatricesAreMatrices) {
+  ExpectRows({{"S s;\nv = s.toWorld * v;", {"S s;", "v = mul(s.toWorld, v);"}},
+              {"S s;\nv = s.tint * v;", {"S s;", "v = s.tint * v;"}},
+              {"S s[2];\nv = s[1].toWorld * v;", {"S s[2];", "v = mul(s[1].toWorld, v);"}},
+              {"v = make().toWorld * v;", {"v = mul(make().toWorld, v);"}},
+              {"v = apply(S(m, v), v);", {"v = apply(S(m, v), v);"}}},
+             "struct S { mat4 toWorld; vec4 tint; };\nS make() { S s; return s; }\n"
+             "vec4 apply(S s, vec4 p) { return s.toWorld * p; }\n");
+  // The parameter's member inside apply.
+  lumotest::SPassText pass;
+  pass.vertexProgram =
+      "struct S { mat4 toWorld; };\nvec4 apply(S s, vec4 p) { return s.toWorld * p; }\n"
+      "void main()\n{\n\tpos = vec4(position, 1.0);\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_NE(run.text.find("\t\t\tfloat4 apply(S s, float4 p)\t\t\t{\n\t\t\t\treturn mul(s.toWorld, p);\n"),
+            std::string::npos)
+      << run.text;
 }
 
 // A program's global matrices (static in the Cg text) are matrices in its
@@ -121,7 +211,7 @@ TEST(ShaderLabExpressions, ConstructorsAndCalls) {
   ExpectRows({
       {"w = vec3(0.0);", {"w = float3(0.0, 0.0, 0.0);"}},
       {"small = mat2(x, 1.0, 0.0, x);", {"small = transpose(float2x2(x, 1.0, 0.0, x));"}},
-      {"small = mat2(x);", {"small = transpose(float2x2(x, x, x, x));"}},
+      {"small = mat2(x);", {"small = float2x2(x, 0.0, 0.0, x);"}},
       {"v = vec4(x + 1.0);", {"v = float4(x + 1.0, x + 1.0, x + 1.0, x + 1.0);"}},
       {"x = float(x);", {"x = float(x);"}},
       {"ivec2 i = ivec2(1);", {"int2 i = int2(1, 1);"}},
@@ -134,6 +224,61 @@ TEST(ShaderLabExpressions, ConstructorsAndCalls) {
       {"x = dFdx(x) + dFdy(x);", {"x = ddx(x) + ddy(x);"}},
       {"x = zorUpdateMatrix(m, 0, v);", {"error: Undefined function zorUpdateMatrix found.\n", kFailed}},
       {"ivec3 i = ivec3(1);", {"error: Undefined function ivec3 found.\n", kFailed}},
+  });
+}
+
+// A constructor of one argument converts a vector or a matrix, and makes
+// the diagonal matrix of a scalar; a scalar argument of a vector
+// constructor, and one of no known type, is repeated per component.
+TEST(ShaderLabExpressions, ConstructorsOfOneArgument) {
+  ExpectRows({
+      // Vectors from vectors: the first components, converted.
+      {"w = vec3(v);", {"w = float3(v.xyz);"}},
+      {"v = vec4(v);", {"v = float4(v);"}},
+      {"v.xy = vec2(w);", {"v.xy = float2(w.xy);"}},
+      {"w = vec3(v + v);", {"w = float3((v + v).xyz);"}},
+      {"w = vec3(v).zyx;", {"w = float3(v.xyz).zyx;"}},
+      {"w = vec3(ZOR_LIGHT_DIR);", {"w = float3(((-1.0) * _WorldSpaceLightPos0).xyz);"}},
+      {"w = vec3(ZOR_LIGHT_DIR.xyz);", {"w = float3(((-1.0) * _WorldSpaceLightPos0).xyz);"}},
+      {"w = vec3(position);", {"w = float3(ZorInput.position);"}},
+      {"w = vec3(m[1]);", {"w = float3(transpose(m)[1].xyz);"}},
+      {"ivec2 i = ivec2(v);", {"int2 i = int2(v.xy);"}},
+      {"ivec2 i = ivec2(1);\nv.xy = vec2(i);", {"int2 i = int2(1, 1);", "v.xy = float2(i);"}},
+      // Vectors from scalars and from what has no known type: repeated.
+      {"w = vec3(x);", {"w = float3(x, x, x);"}},
+      {"w = vec3(v.x);", {"w = float3(v.x, v.x, v.x);"}},
+      {"w = vec3(dot(v, v));", {"w = float3(dot(v, v), dot(v, v), dot(v, v));"}},
+      {"w = vec3(undeclared);", {"w = float3(undeclared, undeclared, undeclared);"}},
+      // Vectors from matrices: the components column after column.
+      {"v = vec4(m);", {"v = float4(m[0][0], m[1][0], m[2][0], m[3][0]);"}},
+      {"v.xy = vec2(a[1]);", {"v.xy = float2(a[1][0][0], a[1][1][0]);"}},
+      {"v = vec4(small);", {"v = float4(small[0][0], small[1][0], small[0][1], small[1][1]);"}},
+      // Matrices from scalars: the diagonal.
+      {"m = mat4(1.0);",
+       {"m = float4x4(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0);"}},
+      {"a[0] = mat3(x + 1.0);",
+       {"a[0] = float3x3(x + 1.0, 0.0, 0.0, 0.0, x + 1.0, 0.0, 0.0, 0.0, x + 1.0);"}},
+      {"small = mat2(1);", {"small = float2x2(1, 0.0, 0.0, 1);"}},
+      // Matrices from matrices: the upper-left part, the identity elsewhere.
+      {"m = mat4(n);", {"m = float4x4(n);"}},
+      {"a[0] = mat3(m);", {"a[0] = (float3x3)m;"}},
+      {"small = mat2(m * n);", {"small = (float2x2)(mul(m, n));"}},
+      {"m = mat4(a[1]);",
+       {"m = float4x4(float4(a[1][0], 0.0), float4(a[1][1], 0.0), float4(a[1][2], 0.0), "
+        "float4(0.0, 0.0, 0.0, 1.0));"}},
+      {"m = mat4(small);",
+       {"m = float4x4(float4(small[0], 0.0, 0.0), float4(small[1], 0.0, 0.0), float4(0.0, 0.0, 1.0, 0.0), "
+        "float4(0.0, 0.0, 0.0, 1.0));"}},
+      {"a[0] = mat3(small);",
+       {"a[0] = float3x3(float3(small[0], 0.0), float3(small[1], 0.0), float3(0.0, 0.0, 1.0));"}},
+      // A converted matrix is a matrix; the cast keeps its own parentheses
+      // before an index.
+      {"w = mat3(m) * w;", {"w = mul((float3x3)m, w);"}},
+      {"w = mat3(m)[1];", {"w = transpose(((float3x3)m))[1];"}},
+      {"x = mat3(m)[1][2];", {"x = transpose(((float3x3)m))[1][2];"}},
+      {"if (mat3(m)[1][2] > x) x = 1.0;", {"if(((float3x3)m)[2][1] > x)\t\t\t\tx = 1.0;"}},
+      // A matrix from a vector of as many components fills its columns.
+      {"small = mat2(v);", {"small = transpose(float2x2(v));"}},
   });
 }
 

@@ -34,6 +34,18 @@ SPassText With(std::string SPassText::*field, const std::string& text) {
   return pass;
 }
 
+// A pass with two of its blocks given.
+SPassText With(std::string SPassText::*field, const std::string& text, std::string SPassText::*otherField,
+               const std::string& otherText) {
+  SPassText pass = With(field, text);
+  pass.*otherField = otherText;
+  return pass;
+}
+
+SPassText WithPrograms(const std::string& vertexProgram, const std::string& fragmentProgram) {
+  return With(&SPassText::vertexProgram, vertexProgram, &SPassText::fragmentProgram, fragmentProgram);
+}
+
 std::vector<SErrorRow> ErrorRows() {
   std::vector<SErrorRow> rows;
   rows.push_back({"undefined function",
@@ -81,6 +93,40 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"render parameter with an unknown constant",
                   {With(&SPassText::items, "renderparam { int zor_cull_mode = NOPE; }\n")},
                   {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
+  rows.push_back({"render parameter whose initialiser assigns an unknown constant",
+                  {With(&SPassText::items, "renderparam { int zor_cull_mode = (b = NOPE); }\n")},
+                  {"Invalid const variable: NOPE", "Failed to generate RenderParam code.\n", kSubShader}});
+  {
+    SPassText pass;
+    pass.vertexOutput = "output vertex { vec4 pos : VS_OUT_POSITION; vec3 t; }\n";
+    pass.fragmentInput = "input fragment { vec2 t; }\n";
+    pass.vertexProgram = "void f() { t = vec3(0.0); }\nvoid main() { pos = vec4(1.0); f(); }\n";
+    pass.fragmentProgram = "float g() { return t.x; }\nvoid main() { color = vec4(g()); }\n";
+    rows.push_back({"stage value of one name and two types used outside main", {pass},
+                    {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader}});
+  }
+  // The two programs of a pass share one Cg program: each global, struct
+  // and function (by its parameter types) can be declared once in it.
+  rows.push_back({"global of both programs",
+                  {WithPrograms("float k = 1.0;\nvoid main() { pos = vec4(k); }\n",
+                                "vec2 k = vec2(1.0);\nvoid main() { color = vec4(k, k); }\n")},
+                  {"Global k is declared twice in one pass.\n", kSubShader}});
+  rows.push_back({"function of both programs",
+                  {WithPrograms("float f(vec2 a) { return a.x; }\nvoid main() { pos = vec4(f(vec2(1.0))); }\n",
+                                "float f(vec2 b) { return b.y; }\nvoid main() { color = vec4(f(vec2(1.0))); }\n")},
+                  {"Function f is defined twice with the same parameters in one pass.\n", kSubShader}});
+  rows.push_back({"struct of both programs",
+                  {WithPrograms("struct S { vec4 c; };\nvoid main() { S s = S(vec4(1.0)); pos = s.c; }\n",
+                                "struct S { vec4 c; };\nvoid main() { S s = S(vec4(1.0)); color = s.c; }\n")},
+                  {"Struct S is declared twice in one pass.\n", kSubShader}});
+  rows.push_back({"global named like a blend attribute",
+                  {With(&SPassText::attribute, "attribute { vec3 position : VS_POSITION; vec4 bones : VS_BLENDINDEX; }\n",
+                        &SPassText::fragmentProgram, "float bones = 1.0;\nvoid main() { color = vec4(bones); }\n")},
+                  {"Global bones is declared twice in one pass.\n", kSubShader}});
+  rows.push_back({"uniform named like a global of the other program",
+                  {With(&SPassText::vertexProgram, "vec4 tint = vec4(1.0);\nvoid main() { pos = tint; }\n",
+                        &SPassText::fragmentUniforms, "uniform fragment { vec4 tint; }\n")},
+                  {"Global tint is declared twice in one pass.\n", kSubShader}});
   rows.push_back({"attribute of the wrong type",
                   {With(&SPassText::attribute, "attribute { vec4 position : VS_POSITION; }\n")},
                   {"Attribute position type is incorrect. Correct type: vec3\n", kSubShader}});

@@ -116,12 +116,14 @@ TEST(ShaderLabLimits, SourceNestingOnASmallStack) {
 }
 
 TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
-  // vec4 nested 16 deep repeats its argument 4^15 times: gigabytes. The
-  // generation stops once a text would pass 64 MiB.
+  // vec4 of a float, nested 16 deep, repeats its argument 4^15 times:
+  // gigabytes. The generation stops once a text would pass 64 MiB.
   std::shared_ptr<SASTNode> value = Make(NODE_NUMBER, "1.0");
   for (int i = 0; i < 16; ++i) {
+    auto scalar = Make(NODE_CALL, "float");
+    scalar->children.push_back(value);
     auto call = Make(NODE_CALL, "vec4");
-    call->children.push_back(value);
+    call->children.push_back(scalar);
     value = call;
   }
   const SDeepShader deep = MakeShaderWithValue(value);
@@ -133,9 +135,10 @@ TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
 }
 
 TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
-  // Eleven levels give 4^11 (about 4 million) copies of "1.0": some 20 MiB.
+  // Ten levels of vec4 of a float give 4^10 (about a million) copies of
+  // "1.0", each in its float(...) wrappers: some 17 MiB.
   std::string nested = "1.0";
-  for (int i = 0; i < 11; ++i) nested = "vec4(" + nested + ")";
+  for (int i = 0; i < 10; ++i) nested = "vec4(float(" + nested + "))";
   lumotest::SPassText pass;
   pass.vertexProgram = "void main() { pos = " + nested + "; }\n";
   const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));

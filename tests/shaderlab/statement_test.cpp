@@ -46,9 +46,18 @@ TEST(ShaderLabStatements, DirectiveLines) {
 
 TEST(ShaderLabStatements, BlocksOpenScopesForTheMatrixTest) {
   ExpectRows({
-      // The first entry of a name stays: q remains a vector in the block.
+      // An inner declaration hides the outer one until its block ends.
       {"vec4 q = v;\n{\nmat4 q = m;\nv = q * v;\n}\nv = q * v;",
-       {"float4 q = v;", "{", "\tfloat4x4 q = m;", "\tv = q * v;", "}", "v = q * v;"}},
+       {"float4 q = v;", "{", "\tfloat4x4 q = m;", "\tv = mul(q, v);", "}", "v = q * v;"}},
+      {"mat4 q = m;\n{\nvec4 q = v;\nv = q * v;\n{\nmat4 q = n;\nv = q * v;\n}\nv = q * v;\n}\nv = q * v;",
+       {"float4x4 q = m;", "{", "\tfloat4 q = v;", "\tv = q * v;", "\t{", "\t\tfloat4x4 q = n;",
+        "\t\tv = mul(q, v);", "\t}", "\tv = q * v;", "}", "v = mul(q, v);"}},
+      // A declaration's scope starts after its initialiser, which still
+      // reads the outer variable.
+      {"mat4 k = m;\n{\nvec4 k = k * v;\nv = k * v;\n}",
+       {"float4x4 k = m;", "{", "\tfloat4 k = mul(k, v);", "\tv = k * v;", "}"}},
+      {"mat4 arr[2];\n{\nvec4 arr[2];\nv = arr[1] * v;\n}\nv = arr[1] * v;",
+       {"float4x4 arr[2];", "{", "\tfloat4 arr[2];", "\tv = arr[1] * v;", "}", "v = mul(arr[1], v);"}},
       // A block's declarations end with it.
       {"{\nmat4 inner = m;\nv = inner * v;\n}\nv = inner * v;",
        {"{", "\tfloat4x4 inner = m;", "\tv = mul(inner, v);", "}", "v = inner * v;"}},
@@ -62,10 +71,67 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
   ExpectRows({
       {"v = vec4(position, x);", {"v = float4(ZorInput.position, x);"}},
       {"pos = v;", {"ZorOutput.pos = v;"}},
+      // A local named like a stage input or output is a variable of its
+      // own: its initialiser still reads the stage value, later uses in its
+      // scope read the local.
+      {"vec3 position = position * 2.0;\nv = vec4(position, 1.0);",
+       {"float3 position = ZorInput.position * 2.0;", "v = float4(position, 1.0);"}},
+      {"{\nvec3 position = vec3(x);\nx = position.x;\n}\nx = position.x;",
+       {"{", "\tfloat3 position = float3(x, x, x);", "\tx = position.x;", "}", "x = ZorInput.position.x;"}},
+      {"vec4 pos = v;\npos = pos * 2.0;", {"float4 pos = v;", "pos = pos * 2.0;"}},
+      {"for (vec4 pos = v; x < 1.0; x += 1.0) x = pos.x;\npos = v;",
+       {"for(float4 pos = v;x < 1.0;x += 1.0)\t\t\t\tx = pos.x;", "pos = v;"}},
       {"Texture2D t;\nsampler2D u;\nsamplerCube c;", {"sampler2D t;", "sampler2D u;", "samplerCUBE c;"}},
       {"ivec4 i;\nbool b;", {"int4 i;", "bool b;"}},
   });
   ExpectRows({{"S s = S(v);", {"S s = S(v);"}}}, "struct S { vec4 c; };\n");
+}
+
+// Stage inputs and outputs are globals of the stage in LUMO; in Cg only
+// main sees them. A function other than main reaches them through static
+// copies that main fills from its input first and empties into its output
+// last; main writes such an output through the copy too. Both stages share
+// a copy of one name.
+TEST(ShaderLabStatements, StageValuesUsedOutsideMainLiveInStaticCopies) {
+  lumotest::SPassText pass;
+  pass.attribute = "attribute\n{\n\tvec3 position : VS_POSITION;\n\tvec2 uv : VS_UV;\n}\n";
+  pass.vertexOutput = "output vertex\n{\n\tvec4 pos : VS_OUT_POSITION;\n\tvec2 t;\n}\n";
+  pass.fragmentInput = "input fragment\n{\n\tvec2 t;\n}\n";
+  pass.vertexProgram =
+      "vec4 place() { return vec4(position, 1.0); }\nvoid shift() { t = t + uv; }\n"
+      "float first(vec2 uv) { return uv.x; }\n"
+      "void main()\n{\n\tpos = place();\n\tt = uv * first(uv);\n\tshift();\n}\n";
+  pass.fragmentProgram = "float tx() { return t.x; }\nvoid main()\n{\n\tcolor = vec4(tx(), t.y, 0.0, 1.0);\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\t\tfloat2 t : TEXCOORD0;", "\t\t\tENDCG"),
+            "\t\t\t};\n"
+            "\t\t\tstatic float3 position;\n"
+            "\t\t\tstatic float2 uv;\n"
+            "\t\t\tstatic float2 t;\n"
+            "\t\t\tfloat4 place()\t\t\t{\n\t\t\t\treturn float4(position, 1.0);\n\t\t\t}\n"
+            "\t\t\tvoid shift()\t\t\t{\n\t\t\t\tt = t + uv;\n\t\t\t}\n"
+            // A parameter of the name is the parameter.
+            "\t\t\tfloat first(float2 uv)\t\t\t{\n\t\t\t\treturn uv.x;\n\t\t\t}\n"
+            "\t\t\tv2f vert (appdata ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tv2f ZorOutput;\n"
+            "\t\t\t\tposition = ZorInput.position;\n"
+            "\t\t\t\tuv = ZorInput.uv;\n"
+            "\t\t\t\tZorOutput.pos = place();\n"
+            "\t\t\t\tt = ZorInput.uv * first(ZorInput.uv);\n"
+            "\t\t\t\tshift();\n"
+            "\t\t\t\tZorOutput.t = t;\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n"
+            "\t\t\tstruct f2s\n\t\t\t{\n\t\t\t\tfloat4 color : SV_Target0;\n\t\t\t};\n"
+            // The vertex program declared t already.
+            "\t\t\tfloat tx()\t\t\t{\n\t\t\t\treturn t.x;\n\t\t\t}\n"
+            "\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tf2s ZorOutput;\n"
+            "\t\t\t\tt = ZorInput.t;\n"
+            "\t\t\t\tZorOutput.color = float4(tx(), ZorInput.t.y, 0.0, 1.0);\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n");
 }
 
 // A shader whose vertex program holds the given program items before main.
@@ -84,8 +150,8 @@ TEST(ShaderLabPrograms, StructsComeBeforeStaticGlobalsAndFunctions) {
       "\t\t\tstruct P\n\t\t\t{\n\t\t\t\tfloat3 at;\n\t\t\t};\n"
       "\t\t\tstatic P origin;\n"
       "\t\t\tstatic float4 k = float4(1.0, 1.0, 1.0, 1.0);\n"
-      // Globals have no variable table: the built-in matrix is no matrix there.
-      "\t\t\tstatic float4 g = UNITY_MATRIX_V * float4(1.0, 1.0, 1.0, 1.0);\n"
+      // A built-in matrix is a matrix in a global's initialiser too.
+      "\t\t\tstatic float4 g = mul(UNITY_MATRIX_V, float4(1.0, 1.0, 1.0, 1.0));\n"
       "\t\t\tstatic float list[2];\n"
       "\t\t\tfloat f()\t\t\t{\n\t\t\t\treturn 1.0;\n\t\t\t}\n"
       "\t\t\tv2f vert (appdata ZorInput)\n";

@@ -30,6 +30,13 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
       {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},
       {R"(Increment or decrement of a matrix column is not supported: [^\n]+\n)", "m[i]++", true, false, false},
+      // The two programs of a pass share one Cg program and its names.
+      {R"((Global|Struct) [^\s]+ is declared twice in one pass\.\n)",
+       "a global or struct name that both programs of a pass declare", true, false, false},
+      {R"(Function [^\s]+ is defined twice with the same parameters in one pass\.\n)",
+       "a function that both programs of a pass define alike", true, false, false},
+      {R"(Stage value [^\s]+ is used outside main with two types: [a-zA-Z0-9]+ and [a-zA-Z0-9]+\.\n)",
+       "a stage value of one name and two types used outside main in both programs", true, false, false},
       {R"(The uniforms of the (vertex|fragment) stage need [0-9]+ bytes, more than its budget of [0-9]+ bytes\.\n)",
        "too many uniforms", false, true, true},
       // A built-in shader function that the stage's prelude does not define

@@ -4,16 +4,10 @@ namespace lumovalidity {
 
 const std::vector<SOutsideFault>& OutsideFaults() {
   static const std::vector<SOutsideFault> rows = {
-      {EFeature::InterfaceInHelpers, "input_in_helper",
-       "ShaderLab: a stage input or output named in a function other than main is written without "
-       "ZorInput./ZorOutput."},
-      {EFeature::OneArgumentVectorConstructors, "one_arg_vector_ctor",
-       "ShaderLab: vec3(v4) is written with its one vector argument repeated"},
       {EFeature::FragmentEngineMatrices, "engine_matrix_in_fragment",
        "GLSL: an engine matrix in a fragment program is refused with a message about a uniform the user never wrote"},
       {EFeature::UniformTypeClash, "repeated_global",
-       "ShaderLab: vertex and fragment uniforms of one name and two types are declared twice in one Cg program; "
-       "glsl430: they do not link"},
+       "glsl430: vertex and fragment uniforms of one name and two types do not link"},
       {EFeature::DerivativesWithoutExtension, "derivatives_without_lod",
        "WebGL 1: without texture-LOD support 1 the derivatives extension line is missing"},
       {EFeature::SamplerParameters, "sampler_parameter",

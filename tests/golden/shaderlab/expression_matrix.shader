@@ -94,7 +94,7 @@ Shader "Expression/Matrix"
 			v2f vert (appdata ZorInput)
 			{
 				v2f ZorOutput;
-				float4x4 m = transpose(float4x4(1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0));
+				float4x4 m = float4x4(1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, 0.0, 0.0, 0.0, 1.0);
 				float4x4 n = transpose(float4x4(float4(1.0, 0.0, 0.0, 0.0), float4(0.0, 1.0, 0.0, 0.0), float4(0.0, 0.0, 1.0, 0.0), float4(0.0, 0.0, 0.0, 1.0)));
 				float2x2 small = transpose(float2x2(1.0, 0.0, 0.0, 1.0));
 				float3x3 a[3];

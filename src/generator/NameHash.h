@@ -1,4 +1,4 @@
-// The hash of the ShaderLab writer's name tables. Names are short (most
+// The hash of the name tables of the writers. Names are short (most
 // fit in one or two 8-byte words), so the hash reads whole words instead
 // of one byte at a time: a name of up to 16 bytes costs two loads and two
 // multiplications.
@@ -11,7 +11,7 @@
 
 namespace shaderengine {
 
-namespace shaderlabhash {
+namespace namehash {
 
 inline std::uint64_t Load8(const char* p) {
   std::uint64_t word;
@@ -32,10 +32,10 @@ inline std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
   return hash ^ (hash >> 32);
 }
 
-}  // namespace shaderlabhash
+}  // namespace namehash
 
-inline std::uint32_t HashShaderLabName(std::string_view name) {
-  using namespace shaderlabhash;
+inline std::uint32_t HashName(std::string_view name) {
+  using namespace namehash;
   const char* p = name.data();
   std::size_t n = name.size();
   std::uint64_t hash = 0xCBF29CE484222325ull ^ n;
@@ -59,6 +59,35 @@ inline std::uint32_t HashShaderLabName(std::string_view name) {
            std::uint64_t{static_cast<unsigned char>(p[n - 1])};
   }
   return static_cast<std::uint32_t>(Mix(hash, word));
+}
+
+// Whether two names are equal, compared a word at a time: for the short
+// names of the tables that costs a few loads, where a call of the library's
+// comparison would cost more than the comparison itself.
+inline bool EqualNames(std::string_view a, std::string_view b) {
+  using namespace namehash;
+  const std::size_t n = a.size();
+  if (n != b.size()) {
+    return false;
+  }
+  const char* p = a.data();
+  const char* q = b.data();
+  if (n >= 8) {
+    if (n > 16) {
+      return std::memcmp(p, q, n) == 0;
+    }
+    // The first and the last eight bytes, which may overlap.
+    return Load8(p) == Load8(q) && Load8(p + n - 8) == Load8(q + n - 8);
+  }
+  if (n >= 4) {
+    return Load4(p) == Load4(q) && Load4(p + n - 4) == Load4(q + n - 4);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (p[i] != q[i]) {
+      return false;
+    }
+  }
+  return true;
 }
 
 }  // namespace shaderengine

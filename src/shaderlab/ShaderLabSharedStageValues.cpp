@@ -1,0 +1,69 @@
+// Stage inputs and outputs that functions other than main use. In LUMO
+// they are globals that every function of the stage sees; in Cg they are
+// members of main's ZorInput parameter and ZorOutput record, which no other
+// function sees. Such a value lives in a static copy of its own name,
+// declared before the stage program's text: main copies an input into it
+// first thing, and copies an output from it into ZorOutput last thing,
+// writing the output through the copy in between so that main and the
+// other functions share it. A function is written after every function it
+// calls, so by the time main is written every value it needs is known.
+#include "shaderlab/ShaderLabGenerator.h"
+
+namespace shaderengine {
+
+bool CShaderLabGenerator::EmitStageValue(std::string& out, const SShaderLabNodeContext& context,
+                                         const std::string& name, bool isInput) {
+  if (!context.isMain) {
+    (isInput ? sharedInputs : sharedOutputs).insert(name);
+    return Emit(out, {name});
+  }
+  if (isInput) {
+    return Emit(out, {"ZorInput.", name});
+  }
+  return sharedOutputs.count(name) != 0 ? Emit(out, {name}) : Emit(out, {"ZorOutput.", name});
+}
+
+bool CShaderLabGenerator::EmitSharedStageCopies(std::string& out, bool inputs) {
+  for (const std::string& name : inputs ? sharedInputs : sharedOutputs) {
+    if (inputs ? !EmitLineOf(out, {name, " = ZorInput.", name, ";"})
+               : !EmitLineOf(out, {"ZorOutput.", name, " = ", name, ";"})) {
+      return false;
+    }
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t programStart,
+                                                   const SShaderIO& io) {
+  if (sharedInputs.empty() && sharedOutputs.empty()) {
+    return true;
+  }
+  std::string lines;
+  for (const bool inputs : {true, false}) {
+    const auto& values = inputs ? io.inputs : io.outputs;
+    for (const std::string& name : inputs ? sharedInputs : sharedOutputs) {
+      // Every shared name is one of the stage's values.
+      const auto value = values.find(name);
+      if (value == values.end()) {
+        continue;
+      }
+      // Both stages share the CGPROGRAM block: a copy that the vertex
+      // program declared serves the fragment program too.
+      const uint32 type = static_cast<uint32>(value->second->type);
+      const auto declared = declaredStageCopies.emplace(name, type);
+      if (!declared.second && declared.first->second != type) {
+        const CCommonCompileParam& param = *GetCommonCompileParam();
+        return AddError("Stage value " + name + " is used outside main with two types: " +
+                        param.GetTypeName(declared.first->second) + " and " + param.GetTypeName(type) +
+                        ".\n");
+      }
+      if (declared.second && (!DeclareBlockGlobal(name, SExpressionType::Of(type)) ||
+                              !EmitLineOf(lines, {"static ", CgTypeName(type), " ", name, ";"}))) {
+        return false;
+      }
+    }
+  }
+  return InsertText(out, programStart, lines);
+}
+
+}  // namespace shaderengine
