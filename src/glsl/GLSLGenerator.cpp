@@ -3,9 +3,12 @@
 #include "glsl/GLSLGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "device/Graph.h"
 #include "glsl/GLSLBuiltinFunctions.h"
+#include "glsl/GLSLMacroCheck.h"
+#include "glsl/StringUtilities.h"
 
 namespace shaderengine {
 
@@ -117,10 +120,12 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   SCustomShaderPassState passState;
   passState.passType = passType;
   passState.renderState = state;
+  const std::set<std::string> sharedUniforms =
+      graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass);
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
     if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
-                       stage)) {
+                       sharedUniforms, stage)) {
       return false;
     }
     passState.stages[shaderType] = stage;
@@ -134,10 +139,27 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
                                    const std::map<std::string, bool>& variants,
                                    const std::vector<uint32>& primitiveAttributes,
                                    const LibraryMap& libraryMap,
+                                   const std::set<std::string>& sharedUniforms,
                                    std::shared_ptr<SCustomShaderStage>& stage) {
   if (shaderType == -1) {
     return AddError("Invalid shader type\n");
   }
+  // The stage's additions to the node writer's rules hold until it ends.
+  struct SStageRules {
+    explicit SStageRules(CGLSLGenerator& generator) : generator(generator) {}
+    ~SStageRules() {
+      generator.stageFlags = nullptr;
+      generator.stageCallsTranspose = false;
+      generator.suffixedUniforms.clear();
+      generator.stageSuffix.clear();
+    }
+    SStageRules(const SStageRules&) = delete;
+    SStageRules& operator=(const SStageRules&) = delete;
+    CGLSLGenerator& generator;
+  } stageRules(*this);
+  stageFlags = &pass.flags;
+  suffixedUniforms = sharedUniforms;
+  stageSuffix = "_" + GetCommonCompileParam()->GetShaderTypeName(static_cast<uint32>(shaderType));
   const uint32 type = static_cast<uint32>(shaderType);
   // A pass made by hand may hold no shader record; it then has no blocks.
   const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
@@ -213,6 +235,21 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     return AddError("Failed to generate Uniform code.\n");
   }
 
+  if (stageCallsTranspose) {
+    // One overload per matrix size that the stage's text names: every
+    // matrix value comes from a declaration or a constructor that names its
+    // type.
+    const std::string* const named[] = {&attributeText, &inputText,   &outputText, &uniformText,
+                                        &builtinText,   &libraryText, &programText};
+    const auto names = [&named](const char* type) {
+      for (const std::string* text : named) {
+        if (ContainsWord(*text, type)) return true;
+      }
+      return false;
+    };
+    builtinText += BuildGLSLTransposeFunctions(names("mat2"), names("mat3"), names("mat4"));
+  }
+
   const std::string* const sections[] = {&versionText, &extensionText, &inOutText,  &headerText,
                                          &defineText,  &attributeText, &inputText,  &outputText,
                                          &uniformText, &builtinText,   &libraryText, &programText};
@@ -222,9 +259,94 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     return AddError(kGLSLTextTooLarge);
   }
   stage->code.reserve(total);
-  for (const std::string* section : sections) stage->code += *section;
+  std::vector<size_t> sectionEnds;
+  sectionEnds.reserve(std::size(sections));
+  for (const std::string* section : sections) {
+    stage->code += *section;
+    sectionEnds.push_back(stage->code.size());
+  }
+  if (!CheckMacroRewrites(stage->code, sectionEnds)) {
+    return false;
+  }
   runTextBytes += total;
   return true;
+}
+
+bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds) {
+  SMacroClash clash;
+  if (!FindBrokenMacroRewrite(code, sectionEnds, clash)) {
+    return true;
+  }
+  // The section that holds the #define names what the word stands for and
+  // which writer fails. The order is the one in which GenerateStage joins
+  // its sections.
+  enum { kInOutSection = 2, kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7,
+         kUniformSection = 8 };
+  std::string subject = "The name ";
+  const char* failureLine = "Failed to generate Program code.\n";
+  switch (clash.section) {
+    case kInOutSection:
+      failureLine = "Failed to generate InOutDefine code.\n";
+      break;
+    case kAttributeSection:
+      subject = "Attribute ";
+      failureLine = "Failed to generate Attribute code.\n";
+      break;
+    case kOutputSection:
+      subject = "Output ";
+      failureLine = "Failed to generate Output code.\n";
+      break;
+    case kHeaderSection:
+    case kUniformSection:
+      subject = "Uniform ";
+      failureLine = "Failed to generate Uniform code.\n";
+      break;
+    default:
+      break;
+  }
+  AddError(subject + clash.name + " is written as #define " + clash.name + " " + clash.replacement +
+           ", which would also rewrite " + clash.rewritten + ".\n");
+  return AddError(failureLine);
+}
+
+std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass) const {
+  const CCommonCompileParam& param = *GetCommonCompileParam();
+  // The declared names of a uniform block, those of samplers apart.
+  const auto declared = [&param, &pass](int32 shaderType, std::set<std::string>& packed,
+                                 std::set<std::string>& all) {
+    const auto shader = pass.shaders.find(shaderType);
+    if (shader == pass.shaders.end() || shader->second == nullptr || shader->second->uniform == nullptr) {
+      return;
+    }
+    for (const auto& statement : shader->second->uniform->statements) {
+      const SASTNode* node = statement.get();
+      while (node != nullptr && node->type != NODE_VAR_DECL &&
+             (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
+              node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
+        node = node->left.get();
+      }
+      if (node == nullptr || node->type != NODE_VAR_DECL || node->left == nullptr || node->right == nullptr) {
+        continue;
+      }
+      const uint32 type = param.GetTypeId(node->left->text);
+      all.insert(node->right->text);
+      if (type != TYPE_SAMPLER2D && type != TYPE_SAMPLERCUBE) packed.insert(node->right->text);
+    }
+  };
+  std::set<std::string> vertexPacked;
+  std::set<std::string> vertexAll;
+  std::set<std::string> fragmentPacked;
+  std::set<std::string> fragmentAll;
+  declared(SHADER_TYPE_VERTEX, vertexPacked, vertexAll);
+  declared(SHADER_TYPE_FRAGMENT, fragmentPacked, fragmentAll);
+  std::set<std::string> shared;
+  for (const std::string& name : vertexPacked) {
+    if (fragmentAll.count(name) != 0) shared.insert(name);
+  }
+  for (const std::string& name : fragmentPacked) {
+    if (vertexAll.count(name) != 0) shared.insert(name);
+  }
+  return shared;
 }
 
 std::string CGLSLGenerator::GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,

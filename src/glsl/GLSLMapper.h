@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "frontend/CommonCompileParam.h"
+
 class IGraph;
 
 namespace shaderengine {
@@ -29,6 +31,16 @@ class CGLSLMapper {
   // user name; false when neither knows it (output untouched).
   bool MapFunction(const std::string& name, std::string& output) const;
 
+  // MapFunction for a call in a stage of the given shader type: a WebGL 1
+  // class vertex stage has neither the fragment header's texture define nor
+  // the fragment-only level-of-detail fetch, so its raw fetches read with
+  // texture2D and textureCubeLod.
+  bool MapStageFunction(const std::string& name, uint32 shaderType, std::string& output) const;
+  // True for a table name that the target has no counterpart for (inverse on
+  // a WebGL 1 class device); a user function of that name is callable.
+  bool IsUnavailable(const std::string& name) const;
+  bool IsUserFunction(const std::string& name) const { return userFunctions.count(name) != 0; }
+
   const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
 
  private:
@@ -38,6 +50,7 @@ class CGLSLMapper {
   std::map<std::string, std::string> identifierMap;
   std::map<std::string, std::string> functionMap;
   std::set<std::string> userFunctions;
+  bool webGL1 = false;
 };
 
 }  // namespace shaderengine

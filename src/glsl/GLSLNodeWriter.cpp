@@ -1,7 +1,9 @@
 // Writes statements and expressions of a program as GLSL. The writer appends
 // to one text, so that a deep tree is written in time proportional to its
 // text.
+#include "device/Graph.h"
 #include "frontend/NodeKinds.h"
+#include "glsl/GLSLBuiltinFunctions.h"
 #include "glsl/GLSLGenerator.h"
 
 namespace shaderengine {
@@ -203,7 +205,7 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += node.text;
       return true;
     case NODE_CALL:
-      if (!WriteCallName(out, node)) return false;
+      if (!WriteCallName(out, node, context)) return false;
       out += '(';
       if (!WriteChildren(out, node.children, ", ", context, depth)) return false;
       out += ')';
@@ -223,6 +225,10 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += ']';
       return true;
     case NODE_ARR_CONSTRUCTOR:
+      // GLSL ES 1.00 has no array constructors and cannot initialise arrays.
+      if (graph != nullptr && graph->IsWebGL1()) {
+        return AddError("WebGL1 does not support array initialisers.\n");
+      }
       return WriteOperands(out, node, "", context, depth);
     default:
       // Structs, semantics, strings and unknown kinds have no GLSL form here.
@@ -240,16 +246,32 @@ bool CGLSLGenerator::WriteIdentifier(std::string& out, const SASTNode& node, con
   std::string name = mapper.MapIdentifier(node.text);
   MapBuiltinUniform(name, context.shaderType, context.stageUniforms);
   out += name;
+  // Every use of a suffixed user uniform's name is written like its
+  // declaration, a local of the same name included, which stays consistent.
+  if (!suffixedUniforms.empty() && suffixedUniforms.count(name) != 0) out += stageSuffix;
   return true;
 }
 
-bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node) {
+bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node, const SNodeContext& context) {
   // The element list of an array constructor has no name of its own.
   if (node.text == kArrayInitCallName) return true;
   std::string name;
-  if (!mapper.MapFunction(node.text, name)) {
+  if (!mapper.MapStageFunction(node.text, context.shaderType, name)) {
     return AddError("Undefined function " + node.text + " found.\n");
   }
+  if (mapper.IsUnavailable(node.text)) {
+    return AddError("Function " + node.text + " is not available in WebGL1.\n");
+  }
+  // A shader function that this stage's prelude does not define, unless the
+  // program defines one of that name itself.
+  if (stageFlags != nullptr && !mapper.IsUserFunction(node.text)) {
+    const std::string lacking =
+        GLSLPreludeLacks(node.text, context.shaderType,
+                         stageFlags->normalShadowMap || stageFlags->varianceShadowMap,
+                         stageFlags->instanceDataMap, stageFlags->skinMeshAnimation);
+    if (!lacking.empty()) return AddError(lacking);
+  }
+  if (name == kGLSLTransposeHelper) stageCallsTranspose = true;
   out += name;
   return true;
 }

@@ -164,12 +164,13 @@ TEST(GLSLPackingTest, EngineUniformsGetTheStageSuffixAndEnterOnce) {
 }
 
 TEST(GLSLPackingTest, WebGL1DefinesNameTheArrayElementAndComponents) {
-  const SGeneration result = Generate(FragmentUniforms("vec4 a; float b; vec4 c;"), kWebGL1);
-  ASSERT_TRUE(result.succeeded);
+  // (A float named b would rewrite the swizzles .b of the prelude.)
+  const SGeneration result = Generate(FragmentUniforms("vec4 a; float k; vec4 c;"), kWebGL1);
+  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
   EXPECT_NE(result.Code(0, 1).find("uniform vec4 g_ZOR_Vec4Array_fragment[30];\n"
                                    "\t#define a g_ZOR_Vec4Array_fragment[0]\n"
                                    "\t#define c g_ZOR_Vec4Array_fragment[1]\n"
-                                   "\t#define b g_ZOR_Vec4Array_fragment[2].x\n"
+                                   "\t#define k g_ZOR_Vec4Array_fragment[2].x\n"
                                    "\t#define ZOR_PADDING76 g_ZOR_Vec4Array_fragment[2].y\n"),
             std::string::npos);
 }

@@ -1,9 +1,11 @@
 // Every stage generated from the golden inputs and the example shaders goes
-// through glslangValidator. "#version 430 core" stages must be accepted. The
-// WebGL 1 class stages are checked as desktop GLSL 1.20; those that must use
-// constructs of the WebGL 1 dialect that desktop 1.20 lacks are listed below
-// with the construct, and each is checked to fail for that construct only:
-// without it (and only then) the validator accepts the stage.
+// through glslangValidator. "#version 430 core" stages must be accepted, and
+// the two stages of every such pass must link. The WebGL 1 class stages (of
+// the inputs that target accepts) are checked as desktop GLSL 1.20; those
+// that must use constructs of the WebGL 1 dialect that desktop 1.20 lacks
+// are listed below with the construct, and each is checked to fail for that
+// construct only: without it (and only then) the validator accepts the
+// stage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -49,8 +51,6 @@ const std::vector<SExpectedFailure> kWebGL1Failures = {
     {"float_packing", 2, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"instancing", 0, "vertex", {PRECISION_QUALIFIERS}},
     {"instancing", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
-    {"program_writer", 0, "fragment", {PRECISION_QUALIFIERS, TEXTURE_CUBE_LOD_EXT}},
-    {"program_writer", 1, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"shadow", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"skinning", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     // LUMOCore/Lighting asks for highp float, vec3 and vec4.
@@ -100,11 +100,25 @@ class GLSLValidatorTest : public ::testing::Test {
   // True when the validator accepts the code as a stage of the given kind;
   // log receives its output.
   bool Validate(const std::string& code, const std::string& stage, std::string& log) {
-    const std::filesystem::path file = directory / ("stage" + std::to_string(counter++) +
-                                                    (stage == "vertex" ? ".vert" : ".frag"));
-    const std::filesystem::path output = file.string() + ".log";
-    std::ofstream(file, std::ios::binary) << code;
-    const std::string command = "glslangValidator \"" + file.string() + "\" >\"" + output.string() + "\" 2>&1";
+    return Run("", {{code, stage}}, log);
+  }
+
+  // True when the validator links the stages (code, kind) into one program.
+  bool Link(const std::vector<std::pair<std::string, std::string>>& stages, std::string& log) {
+    return Run("-l ", stages, log);
+  }
+
+  bool Run(const std::string& options, const std::vector<std::pair<std::string, std::string>>& stages,
+           std::string& log) {
+    std::string command = "glslangValidator " + options;
+    const std::filesystem::path output = directory / ("run" + std::to_string(counter++) + ".log");
+    for (const auto& [code, stage] : stages) {
+      const std::filesystem::path file = directory / ("stage" + std::to_string(counter++) +
+                                                      (stage == "vertex" ? ".vert" : ".frag"));
+      std::ofstream(file, std::ios::binary) << code;
+      command += "\"" + file.string() + "\" ";
+    }
+    command += ">\"" + output.string() + "\" 2>&1";
     const bool accepted = std::system(command.c_str()) == 0;
     log = lumotest::ReadFileText(output.string());
     return accepted;
@@ -129,9 +143,27 @@ TEST_F(GLSLValidatorTest, CoreStagesAreAccepted) {
   }
 }
 
+// The two stages of a pass are one program: names that the stages share
+// (uniform block members, samplers, varyings) must agree.
+TEST_F(GLSLValidatorTest, CorePassesLink) {
+  for (const SGoldenInput& input : GoldenInputs()) {
+    const SGeneration result = GenerateInput(input, false);
+    ASSERT_TRUE(result.succeeded) << input.label;
+    for (size_t pass = 0; pass < result.descriptor->passes.size(); ++pass) {
+      std::vector<std::pair<std::string, std::string>> stages;
+      for (const auto& [type, stage] : result.Pass(pass).stages) {
+        stages.emplace_back(stage->code, type == 0 ? "vertex" : "fragment");
+      }
+      std::string log;
+      EXPECT_TRUE(Link(stages, log)) << input.label << " pass " << pass << ":\n" << log;
+    }
+  }
+}
+
 TEST_F(GLSLValidatorTest, WebGL1StagesAreDesktop120ApartFromTheListedConstructs) {
   std::set<std::string> listedSeen;
   for (const SGoldenInput& input : GoldenInputs()) {
+    if (!input.Accepted(true)) continue;
     const SGeneration result = GenerateInput(input, true);
     ASSERT_TRUE(result.succeeded) << input.label;
     for (size_t pass = 0; pass < result.descriptor->passes.size(); ++pass) {

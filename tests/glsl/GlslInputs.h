@@ -3,6 +3,8 @@
 // options a golden input may give in its leading comment lines:
 //   // glsl-variants: NAME NAME ...   the variant selection
 //   // glsl-texture-lod: N            the WebGL 1 device's texture-LOD support
+//   // glsl-refused: glsl120          generation for that target fails; its
+//                                     golden file holds the message chain
 #pragma once
 
 #include <filesystem>
@@ -23,6 +25,10 @@ struct SGoldenInput {
   std::string source;
   std::map<std::string, bool> variants;
   int32 textureLod = 1;
+  bool refusedByWebGL1 = false;
+
+  // Whether generation for the kind of device succeeds.
+  bool Accepted(bool webGL1) const { return !(webGL1 && refusedByWebGL1); }
 };
 
 inline void ReadOptions(SGoldenInput& input) {
@@ -37,6 +43,8 @@ inline void ReadOptions(SGoldenInput& input) {
       while (words >> word) input.variants[word] = true;
     } else if (key == "glsl-texture-lod:") {
       words >> input.textureLod;
+    } else if (key == "glsl-refused:") {
+      while (words >> word) input.refusedByWebGL1 = input.refusedByWebGL1 || word == "glsl120";
     }
   }
 }

@@ -100,11 +100,13 @@ inline std::string Section(const std::string& code, const std::string& from, con
   return code.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// One line per value: name, type word, semantic, slot and swizzle where set.
+// One line per value: name, type word, the name as written where it differs,
+// semantic, slot and swizzle where set.
 inline std::string DescribeValue(const SCustomShaderValue& value, const CCommonCompileParam& param) {
   std::ostringstream line;
   const std::string typeWord = param.GetTypeName(static_cast<uint32>(value.type));
   line << value.name << " : " << (typeWord.empty() ? std::to_string(value.type) : typeWord);
+  if (!value.writtenName.empty() && value.writtenName != value.name) line << " written " << value.writtenName;
   if (value.semantic != -1) {
     line << " " << param.GetSemanticName(static_cast<uint32>(value.semantic));
   }

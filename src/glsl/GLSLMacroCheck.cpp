@@ -1,0 +1,334 @@
+#include "glsl/GLSLMacroCheck.h"
+
+#include <algorithm>
+#include <bitset>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace shaderengine {
+
+namespace {
+
+// Type words that begin a declaration in the text the back end writes.
+const std::unordered_set<std::string_view>& TypeWords() {
+  static const std::unordered_set<std::string_view> kWords = {
+      "void",    "bool",    "int",     "uint",    "float",   "double",  "vec2",    "vec3",
+      "vec4",    "bvec2",   "bvec3",   "bvec4",   "ivec2",   "ivec3",   "ivec4",   "uvec2",
+      "uvec3",   "uvec4",   "dvec2",   "dvec3",   "dvec4",   "mat2",    "mat3",    "mat4",
+      "mat2x2",  "mat2x3",  "mat2x4",  "mat3x2",  "mat3x3",  "mat3x4",  "mat4x2",  "mat4x3",
+      "mat4x4",  "sampler2D", "samplerCube", "sampler3D", "sampler2DShadow"};
+  return kWords;
+}
+
+// Words that no declaration can take: a replacement that is one of them
+// cannot stand where the defined word is declared.
+const std::unordered_set<std::string_view>& Keywords() {
+  static const std::unordered_set<std::string_view> kWords = {
+      "attribute", "varying", "uniform", "in",    "out",    "inout",  "const",  "flat",
+      "smooth",    "layout",  "struct",  "if",    "else",   "for",    "while",  "do",
+      "return",    "break",   "continue", "discard", "true", "false",  "highp",  "mediump",
+      "lowp",      "precision", "invariant"};
+  return kWords;
+}
+
+bool IsIdentifierStart(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
+
+bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A replacement can take the place of a declared name when it is one word
+// that is neither a keyword nor a built-in variable.
+bool IsDeclarable(std::string_view replacement) {
+  if (replacement.empty() || !IsIdentifierStart(replacement[0])) return false;
+  for (char c : replacement) {
+    if (!IsIdentifierChar(c)) return false;
+  }
+  return replacement.compare(0, 3, "gl_") != 0 && Keywords().count(replacement) == 0;
+}
+
+struct SDefine {
+  std::string_view replacement;
+  size_t section;
+  bool declarable;
+};
+
+// Where the scan stands at the outermost brace level.
+enum class EOuterScope { Global, Function, Struct, Block };
+
+class CMacroScanner {
+ public:
+  CMacroScanner(std::string_view code, const std::vector<size_t>& sectionEnds, SMacroClash& clash)
+      : code(code), sectionEnds(sectionEnds), clash(clash) {}
+
+  bool Run() {
+    const size_t size = code.size();
+    bool lineStart = true;
+    while (at < size) {
+      const char c = code[at];
+      if (c == '\n') {
+        lineStart = true;
+        ++at;
+        continue;
+      }
+      if (c == ' ' || c == '\t' || c == '\r') {
+        ++at;
+        continue;
+      }
+      if (c == '#' && lineStart) {
+        if (ReadDirective()) return true;
+        continue;
+      }
+      lineStart = false;
+      if (c == '/' && at + 1 < size && code[at + 1] == '/') {
+        SkipToLineEnd();
+        continue;
+      }
+      if (c == '/' && at + 1 < size && code[at + 1] == '*') {
+        const size_t end = code.find("*/", at + 2);
+        at = end == std::string_view::npos ? size : end + 2;
+        continue;
+      }
+      if (IsIdentifierStart(c)) {
+        const size_t start = at;
+        while (at < size && IsIdentifierChar(code[at])) ++at;
+        if (OnIdentifier(code.substr(start, at - start))) return true;
+        continue;
+      }
+      if (IsDigit(c) || (c == '.' && at + 1 < size && IsDigit(code[at + 1]))) {
+        SkipNumber();
+        Other();
+        continue;
+      }
+      OnPunctuator(c);
+      ++at;
+    }
+    return false;
+  }
+
+ private:
+  enum class EPrevious { None, Dot, Identifier, CloseParen, Other };
+
+  void SkipToLineEnd() {
+    const size_t end = code.find('\n', at);
+    at = end == std::string_view::npos ? code.size() : end;
+  }
+
+  void SkipNumber() {
+    const size_t size = code.size();
+    while (at < size) {
+      const char c = code[at];
+      if (IsIdentifierChar(c) || c == '.') {
+        ++at;
+      } else if ((c == '+' || c == '-') && (code[at - 1] == 'e' || code[at - 1] == 'E')) {
+        ++at;
+      } else {
+        break;
+      }
+    }
+  }
+
+  void Other() {
+    previous = EPrevious::Other;
+    beforePrevious = std::string_view();
+  }
+
+  // A directive line: records an object-like #define with a replacement,
+  // forgets an #undef'd word, and skips every other directive. True when the
+  // #define redefines a word with another replacement.
+  bool ReadDirective() {
+    const size_t lineEnd = std::min(code.find('\n', at), code.size());
+    std::string_view line = code.substr(at + 1, lineEnd - at - 1);
+    at = lineEnd;
+    const auto skipBlanks = [&line]() {
+      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+    };
+    const auto word = [&line]() {
+      size_t length = 0;
+      while (length < line.size() && IsIdentifierChar(line[length])) ++length;
+      const std::string_view result = line.substr(0, length);
+      line.remove_prefix(length);
+      return result;
+    };
+    skipBlanks();
+    const std::string_view directive = word();
+    if (directive != "define" && directive != "undef") return false;
+    skipBlanks();
+    const std::string_view name = word();
+    if (name.empty() || (!line.empty() && line.front() == '(')) return false;
+    if (directive == "undef") {
+      defines.erase(name);
+      return false;
+    }
+    const size_t comment = line.find("//");
+    if (comment != std::string_view::npos) line = line.substr(0, comment);
+    skipBlanks();
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
+      line.remove_suffix(1);
+    }
+    if (line.empty()) return false;
+    const size_t section = SectionAt(static_cast<size_t>(name.data() - code.data()));
+    const auto [entry, inserted] = defines.emplace(name, SDefine{line, section, IsDeclarable(line)});
+    if (!inserted && entry->second.replacement != line) {
+      Report(name, SDefine{line, section, false},
+             "the earlier #define " + std::string(name) + " " + std::string(entry->second.replacement));
+      return true;
+    }
+    entry->second.section = section;
+    lengths.set(std::min<size_t>(name.size(), lengths.size() - 1));
+    return false;
+  }
+
+  size_t SectionAt(size_t offset) const {
+    const auto end = std::upper_bound(sectionEnds.begin(), sectionEnds.end(), offset);
+    return static_cast<size_t>(end - sectionEnds.begin());
+  }
+
+  bool IsTypeWord(std::string_view word) const {
+    return TypeWords().count(word) != 0 || structs.count(word) != 0;
+  }
+
+  bool OnIdentifier(std::string_view word) {
+    const EPrevious before = previous;
+    const std::string_view typeCandidate = before == EPrevious::Identifier ? lastWord : std::string_view();
+    if (typeCandidate == "struct" && braceDepth == 0) {
+      structs.insert(word);
+      pendingStruct = word;
+    }
+    if (lengths.test(std::min<size_t>(word.size(), lengths.size() - 1))) {
+      const auto define = defines.find(word);
+      if (define != defines.end() && CheckUse(word, define->second, before, typeCandidate)) {
+        return true;
+      }
+    }
+    beforePrevious = before == EPrevious::Identifier ? lastWord : std::string_view();
+    previous = EPrevious::Identifier;
+    lastWord = word;
+    return false;
+  }
+
+  // True (with the clash reported) when the word, rewritten by its
+  // #define, breaks the text here.
+  bool CheckUse(std::string_view word, const SDefine& define, EPrevious before,
+                std::string_view typeCandidate) {
+    const std::string name(word);
+    if (before == EPrevious::Dot) {
+      Report(word, define, "the member or swizzle ." + name + InFunction());
+      return true;
+    }
+    const bool isStructName = typeCandidate == "struct";
+    if (!isStructName && (typeCandidate.empty() || !IsTypeWord(typeCandidate))) {
+      return false;  // a use: the replacement stands for the interface variable
+    }
+    const bool global = (braceDepth == 0 && parenDepth == 0) ||
+                        (braceDepth > 0 && outer == EOuterScope::Block);
+    if (!global && define.declarable) {
+      return false;  // a local declaration that the replacement can take over
+    }
+    std::string what;
+    if (isStructName) {
+      what = "the struct " + name;
+    } else if (global) {
+      what = NextIsOpenParen() ? "the function " + name : "the global declaration of " + name;
+    } else if (braceDepth == 0) {
+      what = "the parameter " + name + " of " + std::string(function);
+    } else if (outer == EOuterScope::Struct) {
+      what = "the member " + name + " of struct " + std::string(pendingStruct);
+    } else {
+      what = "the local " + name + InFunction();
+    }
+    Report(word, define, what);
+    return true;
+  }
+
+  std::string InFunction() const {
+    return braceDepth > 0 && outer == EOuterScope::Function ? " in " + std::string(function)
+                                                            : std::string();
+  }
+
+  bool NextIsOpenParen() const {
+    size_t next = at;
+    while (next < code.size() && (code[next] == ' ' || code[next] == '\t')) ++next;
+    return next < code.size() && code[next] == '(';
+  }
+
+  void Report(std::string_view word, const SDefine& define, std::string what) {
+    clash.name = std::string(word);
+    clash.replacement = std::string(define.replacement);
+    clash.rewritten = std::move(what);
+    clash.section = define.section;
+  }
+
+  void OnPunctuator(char c) {
+    switch (c) {
+      case '.':
+        previous = EPrevious::Dot;
+        beforePrevious = std::string_view();
+        return;
+      case '(':
+        // At global scope a declared name followed by '(' is a function.
+        if (braceDepth == 0 && parenDepth == 0 && previous == EPrevious::Identifier &&
+            !beforePrevious.empty() && IsTypeWord(beforePrevious)) {
+          function = lastWord;
+        }
+        ++parenDepth;
+        break;
+      case ')':
+        if (parenDepth > 0) --parenDepth;
+        Other();
+        previous = EPrevious::CloseParen;
+        return;
+      case '{':
+        if (braceDepth == 0) {
+          outer = previous == EPrevious::CloseParen && !function.empty() ? EOuterScope::Function
+                  : !pendingStruct.empty()                                ? EOuterScope::Struct
+                                                                           : EOuterScope::Block;
+        }
+        ++braceDepth;
+        break;
+      case '}':
+        if (braceDepth > 0) --braceDepth;
+        if (braceDepth == 0) {
+          if (outer == EOuterScope::Function) function = std::string_view();
+          if (outer == EOuterScope::Struct) pendingStruct = std::string_view();
+          outer = EOuterScope::Global;
+        }
+        break;
+      default:
+        break;
+    }
+    Other();
+  }
+
+  std::string_view code;
+  const std::vector<size_t>& sectionEnds;
+  SMacroClash& clash;
+  size_t at = 0;
+
+  std::unordered_map<std::string_view, SDefine> defines;
+  // Lengths of the defined words: most identifiers are no defined word and
+  // are passed over without a lookup.
+  std::bitset<64> lengths;
+  std::unordered_set<std::string_view> structs;
+
+  EPrevious previous = EPrevious::None;
+  std::string_view lastWord;
+  // The identifier before lastWord, when the two follow each other.
+  std::string_view beforePrevious;
+  int braceDepth = 0;
+  int parenDepth = 0;
+  EOuterScope outer = EOuterScope::Global;
+  std::string_view function;
+  std::string_view pendingStruct;
+};
+
+}  // namespace
+
+bool FindBrokenMacroRewrite(std::string_view code, const std::vector<size_t>& sectionEnds,
+                            SMacroClash& clash) {
+  return CMacroScanner(code, sectionEnds, clash).Run();
+}
+
+}  // namespace shaderengine
