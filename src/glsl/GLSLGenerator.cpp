@@ -120,10 +120,10 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   SCustomShaderPassState passState;
   passState.passType = passType;
   passState.renderState = state;
-  const std::set<std::string> sharedUniforms =
-      graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass);
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
+    const std::set<std::string> sharedUniforms =
+        graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass, shaderType);
     if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
                        sharedUniforms, stage)) {
       return false;
@@ -309,42 +309,41 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   return AddError(failureLine);
 }
 
-std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass) const {
+std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass,
+                                                        int32 shaderType) const {
   const CCommonCompileParam& param = *GetCommonCompileParam();
-  // The declared names of a uniform block, those of samplers apart.
-  const auto declared = [&param, &pass](int32 shaderType, std::set<std::string>& packed,
-                                 std::set<std::string>& all) {
-    const auto shader = pass.shaders.find(shaderType);
+  // The names a stage's uniform block declares, all or only the packed ones
+  // (samplers apart).
+  const auto declared = [&param, &pass](int32 type, bool packedOnly) {
+    std::set<std::string> names;
+    const auto shader = pass.shaders.find(type);
     if (shader == pass.shaders.end() || shader->second == nullptr || shader->second->uniform == nullptr) {
-      return;
+      return names;
     }
     for (const auto& statement : shader->second->uniform->statements) {
       const SASTNode* node = statement.get();
-      while (node != nullptr && node->type != NODE_VAR_DECL &&
-             (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
-              node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
+      while (node != nullptr && (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
+                                 node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
         node = node->left.get();
       }
       if (node == nullptr || node->type != NODE_VAR_DECL || node->left == nullptr || node->right == nullptr) {
         continue;
       }
-      const uint32 type = param.GetTypeId(node->left->text);
-      all.insert(node->right->text);
-      if (type != TYPE_SAMPLER2D && type != TYPE_SAMPLERCUBE) packed.insert(node->right->text);
+      const uint32 typeId = param.GetTypeId(node->left->text);
+      if (!packedOnly || (typeId != TYPE_SAMPLER2D && typeId != TYPE_SAMPLERCUBE)) {
+        names.insert(node->right->text);
+      }
     }
+    return names;
   };
-  std::set<std::string> vertexPacked;
-  std::set<std::string> vertexAll;
-  std::set<std::string> fragmentPacked;
-  std::set<std::string> fragmentAll;
-  declared(SHADER_TYPE_VERTEX, vertexPacked, vertexAll);
-  declared(SHADER_TYPE_FRAGMENT, fragmentPacked, fragmentAll);
+  const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
+  const std::set<std::string> other = declared(otherType, false);
   std::set<std::string> shared;
-  for (const std::string& name : vertexPacked) {
-    if (fragmentAll.count(name) != 0) shared.insert(name);
+  if (other.empty()) {
+    return shared;
   }
-  for (const std::string& name : fragmentPacked) {
-    if (vertexAll.count(name) != 0) shared.insert(name);
+  for (const std::string& name : declared(shaderType, true)) {
+    if (other.count(name) != 0) shared.insert(name);
   }
   return shared;
 }

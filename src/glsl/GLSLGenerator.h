@@ -136,10 +136,9 @@ class CGLSLGenerator : public CShaderGenerator {
                      const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
                      const std::set<std::string>& sharedUniforms,
                      std::shared_ptr<SCustomShaderStage>& stage);
-  // The packed uniforms of a pass that must carry the stage's suffix: in
-  // the std140 form, those whose name the other stage's uniform block also
-  // declares.
-  std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass) const;
+  // The packed uniforms of a stage whose names the other stage's uniform
+  // block also declares: in the std140 form they carry the stage's suffix.
+  std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType) const;
   std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
                               const std::map<std::string, bool>& variants) const;
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device/Graph.h"
 #include "glsl/GLSLMapper.h"
@@ -10,6 +12,8 @@
 namespace {
 
 using shaderengine::CGLSLMapper;
+using shaderengine::SHADER_TYPE_FRAGMENT;
+using shaderengine::SHADER_TYPE_VERTEX;
 
 struct SRenamingCase {
   bool webGL1;
@@ -77,6 +81,42 @@ TEST(GLSLMapperTest, UserNamesLastUntilTheStageEnds) {
   mapper.ClearUserFunctions();
   EXPECT_FALSE(mapper.MapFunction("Light", name));
   EXPECT_TRUE(mapper.MapFunction("zorTextureRaw", name));
+}
+
+TEST(GLSLMapperTest, WebGL1FormCallsWhatGLSLES100Has) {
+  graphgl::CGraph webGL1(true, 1);
+  graphgl::CGraph core(false, 1);
+  CGLSLMapper webGL1Mapper(&webGL1);
+  CGLSLMapper coreMapper(&core);
+  std::string name;
+  ASSERT_TRUE(webGL1Mapper.MapFunction("transpose", name));
+  EXPECT_EQ(name, "zorTranspose");
+  ASSERT_TRUE(coreMapper.MapFunction("transpose", name));
+  EXPECT_EQ(name, "transpose");
+
+  EXPECT_TRUE(webGL1Mapper.IsUnavailable("inverse"));
+  EXPECT_FALSE(webGL1Mapper.IsUnavailable("transpose"));
+  EXPECT_FALSE(coreMapper.IsUnavailable("inverse"));
+  webGL1Mapper.AddUserFunction("inverse");
+  EXPECT_FALSE(webGL1Mapper.IsUnavailable("inverse"));
+
+  // The vertex stage's raw fetches; the fragment stage keeps the table's.
+  const std::vector<std::pair<const char*, const char*>> vertexNames = {
+      {"zorTextureRaw", "texture2D"}, {"zorTextureCubeRaw", "textureCube"}, {"zorTextureCubeLODRaw", "textureCubeLod"}};
+  for (const auto& [lumoName, glslName] : vertexNames) {
+    ASSERT_TRUE(webGL1Mapper.MapStageFunction(lumoName, SHADER_TYPE_VERTEX, name)) << lumoName;
+    EXPECT_EQ(name, glslName);
+    std::string tableName;
+    ASSERT_TRUE(webGL1Mapper.MapFunction(lumoName, tableName));
+    ASSERT_TRUE(webGL1Mapper.MapStageFunction(lumoName, SHADER_TYPE_FRAGMENT, name));
+    EXPECT_EQ(name, tableName);
+    ASSERT_TRUE(coreMapper.MapFunction(lumoName, tableName));
+    ASSERT_TRUE(coreMapper.MapStageFunction(lumoName, SHADER_TYPE_VERTEX, name));
+    EXPECT_EQ(name, tableName);
+  }
+  name = "unchanged";
+  EXPECT_FALSE(webGL1Mapper.MapStageFunction("texture2D", SHADER_TYPE_VERTEX, name));
+  EXPECT_EQ(name, "unchanged");
 }
 
 TEST(GLSLMapperTest, IdentifiersPassUnchanged) {

@@ -31,6 +31,10 @@ enum EDialectConstruct {
   // The cube fetch at a level of detail of a device with texture-LOD
   // support 1, in every fragment prelude (zorTextureCubeLOD).
   TEXTURE_CUBE_LOD_EXT,
+  // The cube fetch at a level of detail of a vertex stage
+  // (zorTextureCubeLODRaw), a built-in of GLSL ES 1.00 that glslang's
+  // desktop 1.20 takes only with GL_ARB_shader_texture_lod.
+  VERTEX_TEXTURE_CUBE_LOD,
 };
 
 // The WebGL 1 stages that fail as desktop 1.20, by input label, pass and
@@ -53,6 +57,8 @@ const std::vector<SExpectedFailure> kWebGL1Failures = {
     {"instancing", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"shadow", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"skinning", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
+    {"target_forms", 0, "vertex", {VERTEX_TEXTURE_CUBE_LOD}},
+    {"target_forms", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     // LUMOCore/Lighting asks for highp float, vec3 and vec4.
     {"examples/lit", 0, "fragment", {PRECISION_QUALIFIERS, TEXTURE_CUBE_LOD_EXT}},
     {"examples/two_pass_blend", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
@@ -71,6 +77,9 @@ std::string RemoveConstruct(const std::string& code, EDialectConstruct construct
     case TEXTURE_CUBE_LOD_EXT:
       // The fragment-stage cube fetch with a bias has the same arguments.
       return std::regex_replace(code, std::regex("\\btextureCubeLodEXT\\("), "textureCube(");
+    case VERTEX_TEXTURE_CUBE_LOD:
+      // The plain cube fetch without the level.
+      return std::regex_replace(code, std::regex("\\btextureCubeLod\\(([^;]*), [^,;]+\\);"), "textureCube($1);");
   }
   return code;
 }
