@@ -37,6 +37,7 @@ void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
   functionMap.emplace("zorTextureCube", "zorTextureCube");
   functionMap.emplace("zorTextureCubeLOD", "zorTextureCubeLOD");
   webGL1 = graph != nullptr && graph->IsWebGL1();
+  derivativesInWebGL1 = webGL1 && graph->GetTextureLodSupport() == 1;
   if (webGL1) {
     functionMap.emplace("zorTextureCubeRaw", "textureCube");
     functionMap.emplace("zorTextureCubeLODRaw",
@@ -69,8 +70,22 @@ bool CGLSLMapper::MapStageFunction(const std::string& name, uint32 shaderType,
   return true;
 }
 
-bool CGLSLMapper::IsUnavailable(const std::string& name) const {
-  return webGL1 && name == "inverse" && !IsUserFunction(name);
+std::string CGLSLMapper::UnavailableReason(const std::string& name, uint32 shaderType) const {
+  const bool inverse = webGL1 && name == "inverse";
+  const bool derivative = name == "dFdx" || name == "dFdy";
+  if ((!inverse && !derivative) || IsUserFunction(name)) {
+    return std::string();
+  }
+  if (inverse) {
+    return "Function inverse is not available in WebGL1.\n";
+  }
+  if (shaderType != SHADER_TYPE_FRAGMENT) {
+    return "Function " + name + " is not available in the vertex stage.\n";
+  }
+  if (webGL1 && !derivativesInWebGL1) {
+    return "Function " + name + " is not available in WebGL1 without the standard derivatives extension.\n";
+  }
+  return std::string();
 }
 
 std::string CGLSLMapper::MapIdentifier(std::string name) const {

@@ -36,9 +36,12 @@ class CGLSLMapper {
   // the fragment-only level-of-detail fetch, so its raw fetches read with
   // texture2D and textureCubeLod.
   bool MapStageFunction(const std::string& name, uint32 shaderType, std::string& output) const;
-  // True for a table name that the target has no counterpart for (inverse on
-  // a WebGL 1 class device); a user function of that name is callable.
-  bool IsUnavailable(const std::string& name) const;
+  // Why a call of a table name cannot be written in a stage of the given
+  // shader type (the message, or empty when it can): inverse has no
+  // counterpart in GLSL ES 1.00, the derivatives exist in fragment stages
+  // only, and on a WebGL 1 class device only where the stage enables
+  // GL_OES_standard_derivatives. A user function of that name is callable.
+  std::string UnavailableReason(const std::string& name, uint32 shaderType) const;
   bool IsUserFunction(const std::string& name) const { return userFunctions.count(name) != 0; }
 
   const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
@@ -51,6 +54,9 @@ class CGLSLMapper {
   std::map<std::string, std::string> functionMap;
   std::set<std::string> userFunctions;
   bool webGL1 = false;
+  // The WebGL 1 class fragment stage enables the standard derivatives
+  // together with the texture-LOD extension.
+  bool derivativesInWebGL1 = false;
 };
 
 }  // namespace shaderengine

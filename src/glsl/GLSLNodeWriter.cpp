@@ -259,8 +259,9 @@ bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node, const
   if (!mapper.MapStageFunction(node.text, context.shaderType, name)) {
     return AddError("Undefined function " + node.text + " found.\n");
   }
-  if (mapper.IsUnavailable(node.text)) {
-    return AddError("Function " + node.text + " is not available in WebGL1.\n");
+  const std::string unavailable = mapper.UnavailableReason(node.text, context.shaderType);
+  if (!unavailable.empty()) {
+    return AddError(unavailable);
   }
   // A shader function that this stage's prelude does not define, unless the
   // program defines one of that name itself.

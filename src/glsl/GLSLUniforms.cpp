@@ -98,11 +98,18 @@ bool CGLSLGenerator::GenerateUniforms(std::string& text, GLSLValueList& uniforms
       buckets[kMatrixBytes].push_back(value);
     }
   }
-  // A vertex stage holds every matrix already; a fragment stage can declare
-  // none, so a matrix it uses is reported like a declared one.
-  const bool passOverMatrix = shaderType == SHADER_TYPE_VERTEX;
+  // A vertex stage holds every matrix already; the engine gives the
+  // matrices to the vertex stage only, so a fragment program cannot use one.
+  const bool vertex = shaderType == SHADER_TYPE_VERTEX;
+  const std::string suffix = "_" + stageName;
   for (const auto& entry : stageUniforms) {
-    if (!AddUniformToBucket(entry.second, buckets, samplers, passOverMatrix)) {
+    const SCustomShaderValue& value = *entry.second;
+    if (!vertex && value.type == static_cast<int32>(TYPE_MAT4) && value.isBuiltin &&
+        value.name.size() > suffix.size()) {
+      return AddError(value.name.substr(0, value.name.size() - suffix.size()) + " is not available in the " +
+                      stageName + " stage.\n");
+    }
+    if (!AddUniformToBucket(entry.second, buckets, samplers, vertex)) {
       return false;
     }
   }

@@ -14,6 +14,7 @@ namespace {
 using shaderengine::CGLSLMapper;
 using shaderengine::SHADER_TYPE_FRAGMENT;
 using shaderengine::SHADER_TYPE_VERTEX;
+using shaderengine::uint32;
 
 struct SRenamingCase {
   bool webGL1;
@@ -94,11 +95,12 @@ TEST(GLSLMapperTest, WebGL1FormCallsWhatGLSLES100Has) {
   ASSERT_TRUE(coreMapper.MapFunction("transpose", name));
   EXPECT_EQ(name, "transpose");
 
-  EXPECT_TRUE(webGL1Mapper.IsUnavailable("inverse"));
-  EXPECT_FALSE(webGL1Mapper.IsUnavailable("transpose"));
-  EXPECT_FALSE(coreMapper.IsUnavailable("inverse"));
+  EXPECT_EQ(webGL1Mapper.UnavailableReason("inverse", SHADER_TYPE_FRAGMENT),
+            "Function inverse is not available in WebGL1.\n");
+  EXPECT_EQ(webGL1Mapper.UnavailableReason("transpose", SHADER_TYPE_FRAGMENT), "");
+  EXPECT_EQ(coreMapper.UnavailableReason("inverse", SHADER_TYPE_VERTEX), "");
   webGL1Mapper.AddUserFunction("inverse");
-  EXPECT_FALSE(webGL1Mapper.IsUnavailable("inverse"));
+  EXPECT_EQ(webGL1Mapper.UnavailableReason("inverse", SHADER_TYPE_FRAGMENT), "");
 
   // The vertex stage's raw fetches; the fragment stage keeps the table's.
   const std::vector<std::pair<const char*, const char*>> vertexNames = {
@@ -117,6 +119,34 @@ TEST(GLSLMapperTest, WebGL1FormCallsWhatGLSLES100Has) {
   name = "unchanged";
   EXPECT_FALSE(webGL1Mapper.MapStageFunction("texture2D", SHADER_TYPE_VERTEX, name));
   EXPECT_EQ(name, "unchanged");
+}
+
+// Derivatives exist in fragment stages only; a WebGL 1 class fragment stage
+// has them where it enables GL_OES_standard_derivatives, which it does
+// together with the texture-LOD extension.
+TEST(GLSLMapperTest, DerivativesNeedAFragmentStageThatHasThem) {
+  struct SDerivativeCase {
+    bool webGL1;
+    int textureLod;
+    uint32 shaderType;
+    const char* reason;
+  };
+  const SDerivativeCase cases[] = {
+      {false, 1, SHADER_TYPE_FRAGMENT, ""},
+      {false, 1, SHADER_TYPE_VERTEX, "Function dFdy is not available in the vertex stage.\n"},
+      {true, 1, SHADER_TYPE_FRAGMENT, ""},
+      {true, 1, SHADER_TYPE_VERTEX, "Function dFdy is not available in the vertex stage.\n"},
+      {true, 0, SHADER_TYPE_FRAGMENT,
+       "Function dFdy is not available in WebGL1 without the standard derivatives extension.\n"},
+  };
+  for (const SDerivativeCase& row : cases) {
+    graphgl::CGraph graph(row.webGL1, row.textureLod);
+    CGLSLMapper mapper(&graph);
+    EXPECT_EQ(mapper.UnavailableReason("dFdy", row.shaderType), row.reason)
+        << row.webGL1 << " " << row.textureLod << " " << row.shaderType;
+    mapper.AddUserFunction("dFdy");
+    EXPECT_EQ(mapper.UnavailableReason("dFdy", row.shaderType), "");
+  }
 }
 
 TEST(GLSLMapperTest, IdentifiersPassUnchanged) {

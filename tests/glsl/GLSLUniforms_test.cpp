@@ -253,7 +253,7 @@ TEST(GLSLPackingTest, MatrixEngineUniformInAFragmentProgramFails) {
       kCore430);
   EXPECT_FALSE(result.succeeded);
   EXPECT_EQ(result.messages,
-            (std::vector<std::string>{"mat4 cannot be used in Uniform. / UniformName: ZOR_MATRIX_V_fragment\n",
+            (std::vector<std::string>{"ZOR_MATRIX_V is not available in the fragment stage.\n",
                                       "Failed to generate Uniform code.\n"}));
 }
 
