@@ -39,6 +39,18 @@ bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <=
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A word that can select components of a vector: one to four letters of
+// one of the three component sets.
+bool IsSwizzleLike(std::string_view word) {
+  if (word.empty() || word.size() > 4) return false;
+  for (const std::string_view set : {std::string_view("xyzw"), std::string_view("rgba"), std::string_view("stpq")}) {
+    bool inSet = true;
+    for (char c : word) inSet = inSet && set.find(c) != std::string_view::npos;
+    if (inSet) return true;
+  }
+  return false;
+}
+
 // A replacement can take the place of a declared name when it is one word
 // that is neither a keyword nor a built-in variable.
 bool IsDeclarable(std::string_view replacement) {
@@ -215,6 +227,12 @@ class CMacroScanner {
                 std::string_view typeCandidate) {
     const std::string name(word);
     if (before == EPrevious::Dot) {
+      // A struct member that the define has rewritten in its declaration is
+      // reached under the same new name, unless the word could also be a
+      // swizzle, which the define breaks.
+      if (rewrittenMembers.count(word) != 0 && !IsSwizzleLike(word)) {
+        return false;
+      }
       Report(word, define, "the member or swizzle ." + name + InFunction());
       return true;
     }
@@ -225,7 +243,10 @@ class CMacroScanner {
     const bool global = (braceDepth == 0 && parenDepth == 0) ||
                         (braceDepth > 0 && outer == EOuterScope::Block);
     if (!global && define.declarable) {
-      return false;  // a local declaration that the replacement can take over
+      // A local, parameter or member declaration that the replacement can
+      // take over.
+      if (braceDepth > 0 && outer == EOuterScope::Struct) rewrittenMembers.insert(word);
+      return false;
     }
     std::string what;
     if (isStructName) {
@@ -312,6 +333,8 @@ class CMacroScanner {
   // are passed over without a lookup.
   std::bitset<64> lengths;
   std::unordered_set<std::string_view> structs;
+  // Defined words declared as struct members, so rewritten there too.
+  std::unordered_set<std::string_view> rewrittenMembers;
 
   EPrevious previous = EPrevious::None;
   std::string_view lastWord;

@@ -28,7 +28,9 @@ struct SMacroClash {
 };
 
 // Scans code, whose sections end at the ascending offsets of sectionEnds.
-// A #define's word breaks the text where it stands after a '.', where it is
+// A #define's word breaks the text where it stands after a '.' (but for a
+// struct member whose declaration the define rewrote to a name it can take,
+// when the word could not also be a swizzle), where it is
 // declared at global scope (a declaration beside the interface variable's
 // own), where it is declared at all and the replacement cannot be declared
 // (a built-in variable, an element of a packed array, a keyword), and where

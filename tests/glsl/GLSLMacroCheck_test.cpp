@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
         SScanCase{"LocalInNestedScopes",
                   "#define i ZOR_I\nvoid main(){\n\tfor(int i = 0;i < 4;i++)\t{\n\t\tint i = 2;\n\t}\n}\n", ""},
         SScanCase{"PlainUses", "#define c gl_FragColor\nvoid main(){\n\tc = vec4(1.0);\n\tc.rgb = c.bgr;\n}\n", ""},
+        SScanCase{"StructMemberAndItsAccess",
+                  "#define spec ZOR_Tangent\nstruct Light\n{\n\tvec4 spec;\n};\n"
+                  "void main(){\n\tLight l;\n\tl.spec = vec4(1.0);\n}\n",
+                  ""},
         SScanCase{"SameDefineTwice", "#define a b\n#define a b\nvoid main(){ vec4 v; v = a; }\n", ""},
         // What the preprocessor does not rewrite.
         SScanCase{"CommentsAndDirectives",
@@ -48,6 +52,13 @@ INSTANTIATE_TEST_SUITE_P(
         // Rewrites that break the text.
         SScanCase{"Swizzle", "#define x g[0].x\nvoid main(){\n\tvec4 v;\n\tv.x = 1.0;\n}\n",
                   "x|g[0].x|the member or swizzle .x in main"},
+        SScanCase{"MemberThatCouldBeASwizzle",
+                  "#define xy ZOR_Tex\nstruct P\n{\n\tvec2 xy;\n};\nvoid main(){\n\tP p;\n\tp.xy = vec2(1.0);\n}\n",
+                  "xy|ZOR_Tex|the member or swizzle .xy in main"},
+        SScanCase{"MemberDeclaredBeforeTheDefine",
+                  "struct Light\n{\n\tvec4 spec;\n};\n#define spec ZOR_Tangent\n"
+                  "void main(){\n\tLight l;\n\tl.spec = vec4(1.0);\n}\n",
+                  "spec|ZOR_Tangent|the member or swizzle .spec in main"},
         SScanCase{"SwizzleOfACallAtGlobalScope", "#define xy ZOR_Tex\nvec2 k = vec2(1.0).xy;\n",
                   "xy|ZOR_Tex|the member or swizzle .xy"},
         SScanCase{"ParameterOfAnArrayElement",
