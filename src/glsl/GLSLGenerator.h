@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -188,6 +189,9 @@ class CGLSLGenerator : public CShaderGenerator {
   // kMaxGLSLTextBytes.
   size_t runTextBytes = 0;
   size_t maxTextBytes = kMaxGLSLTextBytes;
+  // The parameters and locals declared so far in the function being
+  // written and still in scope (they hide a stage output of their name).
+  std::vector<std::string_view> localNames;
 
   // What the stage being written adds to the node writer's rules; empty
   // outside GenerateStage.

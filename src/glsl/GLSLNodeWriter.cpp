@@ -1,6 +1,8 @@
 // Writes statements and expressions of a program as GLSL. The writer appends
 // to one text, so that a deep tree is written in time proportional to its
 // text.
+#include <algorithm>
+
 #include "device/Graph.h"
 #include "frontend/NodeKinds.h"
 #include "glsl/GLSLBuiltinFunctions.h"
@@ -81,10 +83,15 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
       context.state.colorSpace != ZOR_COLOR_SPACE_LINEAR) {
     return false;
   }
-  // The target as the source wrote it, before any renaming.
+  // The target as the source wrote it, before any renaming: the output
+  // itself, not a member of it, nor a local or parameter of its name.
+  if (node.left->type != NODE_IDENTIFIER) {
+    return false;
+  }
   const auto output = context.io->outputs.find(node.left->text);
   return output != context.io->outputs.end() && output->second != nullptr &&
-         IsColorOutput(output->second->semantic);
+         IsColorOutput(output->second->semantic) &&
+         std::find(localNames.begin(), localNames.end(), std::string_view(node.left->text)) == localNames.end();
 }
 
 bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
@@ -131,10 +138,12 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
     case NODE_BLOCK: {
       out += indent;
       out += "{\n";
+      const size_t outerNames = localNames.size();
       {
         CIndentScope scope(*this);
         if (!WriteChildren(out, node.children, "", context, depth)) return false;
       }
+      localNames.resize(outerNames);
       out += indent;
       out += "}\n";
       return true;
@@ -157,16 +166,20 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += indent;
       out += "else";
       return WriteChildren(out, node.children, "", context, depth);
-    case NODE_FOR:
+    case NODE_FOR: {
       out += indent;
       out += "for(";
+      const size_t outerNames = localNames.size();
       if (!WriteNode(out, node.init.get(), 0, context, next)) return false;
       out += ';';
       if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
       out += ';';
       if (!WriteNode(out, node.step.get(), 0, context, next)) return false;
       out += ')';
-      return WriteChildren(out, node.children, "", context, depth);
+      if (!WriteChildren(out, node.children, "", context, depth)) return false;
+      localNames.resize(outerNames);
+      return true;
+    }
     case NODE_PREPROCESSOR:
       if (node.preprocessor == nullptr) return false;
       // Several arguments (a #define with a name and a value) are joined by
@@ -198,7 +211,9 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       return true;
     }
     case NODE_VAR_DECL:
-      return WriteOperands(out, node, " ", context, depth);
+      if (!WriteOperands(out, node, " ", context, depth)) return false;
+      if (node.right != nullptr && node.right->type == NODE_IDENTIFIER) localNames.push_back(node.right->text);
+      return true;
     case NODE_MEMBER:
       if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
       out += '.';

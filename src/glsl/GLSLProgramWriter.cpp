@@ -99,6 +99,8 @@ bool CGLSLGenerator::WriteFunction(std::string& out, const SFunction& function,
                                    const SNodeContext& context) {
   // Registered first, so that the function may call itself.
   mapper.AddUserFunction(function.name);
+  // The names its parameters and locals declare, while they are in scope.
+  localNames.clear();
   const uint32 returnType = GetCommonCompileParam()->GetTypeId(function.returnType);
   out += indent;
   out += returnType != TYPE_UNKNOWN
