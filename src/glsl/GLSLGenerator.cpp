@@ -309,41 +309,56 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   return AddError(failureLine);
 }
 
+namespace {
+
+// The name and type word that a uniform block statement declares; false
+// for a statement that declares nothing.
+bool DeclaredUniform(const SASTNode* node, std::string_view& name, std::string_view& typeWord) {
+  while (node != nullptr && (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
+                             node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
+    node = node->left.get();
+  }
+  if (node == nullptr || node->type != NODE_VAR_DECL || node->left == nullptr || node->right == nullptr) {
+    return false;
+  }
+  name = node->right->text;
+  typeWord = node->left->text;
+  return true;
+}
+
+const SASTShaderUniform* UniformBlock(const SASTShaderPassDescriptor& pass, int32 shaderType) {
+  const auto shader = pass.shaders.find(shaderType);
+  return shader == pass.shaders.end() || shader->second == nullptr ? nullptr : shader->second->uniform.get();
+}
+
+}  // namespace
+
 std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass,
                                                         int32 shaderType) const {
-  const CCommonCompileParam& param = *GetCommonCompileParam();
-  // The names a stage's uniform block declares, all or only the packed ones
-  // (samplers apart).
-  const auto declared = [&param, &pass](int32 type, bool packedOnly) {
-    std::set<std::string> names;
-    const auto shader = pass.shaders.find(type);
-    if (shader == pass.shaders.end() || shader->second == nullptr || shader->second->uniform == nullptr) {
-      return names;
-    }
-    for (const auto& statement : shader->second->uniform->statements) {
-      const SASTNode* node = statement.get();
-      while (node != nullptr && (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
-                                 node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
-        node = node->left.get();
-      }
-      if (node == nullptr || node->type != NODE_VAR_DECL || node->left == nullptr || node->right == nullptr) {
-        continue;
-      }
-      const uint32 typeId = param.GetTypeId(node->left->text);
-      if (!packedOnly || (typeId != TYPE_SAMPLER2D && typeId != TYPE_SAMPLERCUBE)) {
-        names.insert(node->right->text);
-      }
-    }
-    return names;
-  };
-  const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
-  const std::set<std::string> other = declared(otherType, false);
   std::set<std::string> shared;
-  if (other.empty()) {
+  const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
+  const SASTShaderUniform* own = UniformBlock(pass, shaderType);
+  const SASTShaderUniform* other = UniformBlock(pass, otherType);
+  if (own == nullptr || other == nullptr) {
     return shared;
   }
-  for (const std::string& name : declared(shaderType, true)) {
-    if (other.count(name) != 0) shared.insert(name);
+  const CCommonCompileParam& param = *GetCommonCompileParam();
+  // Blocks are short: every packed name of this stage is looked for among
+  // every declaration of the other.
+  for (const auto& statement : own->statements) {
+    std::string_view name;
+    std::string_view typeWord;
+    if (!DeclaredUniform(statement.get(), name, typeWord)) continue;
+    const uint32 type = param.GetTypeId(std::string(typeWord));
+    if (type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE) continue;
+    for (const auto& otherStatement : other->statements) {
+      std::string_view otherName;
+      std::string_view otherTypeWord;
+      if (DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) && otherName == name) {
+        shared.emplace(name);
+        break;
+      }
+    }
   }
   return shared;
 }

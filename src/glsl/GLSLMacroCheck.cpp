@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <bitset>
-#include <unordered_map>
+#include <cstdint>
 #include <unordered_set>
 
 namespace shaderengine {
@@ -31,13 +31,28 @@ const std::unordered_set<std::string_view>& Keywords() {
   return kWords;
 }
 
-bool IsIdentifierStart(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
-}
+// Character classes of the scan, one table lookup per character.
+enum : unsigned char { kBlank = 1, kIdentifierStart = 2, kIdentifierChar = 4, kDigit = 8 };
 
-bool IsIdentifierChar(char c) { return IsIdentifierStart(c) || (c >= '0' && c <= '9'); }
+struct SCharClasses {
+  unsigned char of[256] = {};
+  constexpr SCharClasses() {
+    of[static_cast<unsigned char>(' ')] = kBlank;
+    of[static_cast<unsigned char>('\t')] = kBlank;
+    of[static_cast<unsigned char>('\r')] = kBlank;
+    for (int c = 'a'; c <= 'z'; ++c) of[c] = kIdentifierStart | kIdentifierChar;
+    for (int c = 'A'; c <= 'Z'; ++c) of[c] = kIdentifierStart | kIdentifierChar;
+    of[static_cast<unsigned char>('_')] = kIdentifierStart | kIdentifierChar;
+    for (int c = '0'; c <= '9'; ++c) of[c] = kIdentifierChar | kDigit;
+  }
+};
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+constexpr SCharClasses kCharClasses;
+
+bool Is(char c, unsigned char charClass) { return (kCharClasses.of[static_cast<unsigned char>(c)] & charClass) != 0; }
+bool IsIdentifierStart(char c) { return Is(c, kIdentifierStart); }
+bool IsIdentifierChar(char c) { return Is(c, kIdentifierChar); }
+bool IsDigit(char c) { return Is(c, kDigit); }
 
 // A word that can select components of a vector: one to four letters of
 // one of the three component sets.
@@ -63,8 +78,73 @@ bool IsDeclarable(std::string_view replacement) {
 
 struct SDefine {
   std::string_view replacement;
-  size_t section;
-  bool declarable;
+  size_t section = 0;
+  bool active = false;  // false once #undef'd
+};
+
+// The defines seen so far by word: an open-addressing table that takes one
+// allocation per scan however many defines a stage has (a WebGL 1 class
+// stage has one per packed uniform and padding).
+class CDefineTable {
+ public:
+  CDefineTable() : slots(kInitialSlots) {}
+
+  // The active define of the word, or null.
+  SDefine* Find(std::string_view word) {
+    SSlot& slot = SlotOf(word);
+    return slot.used && slot.define.active ? &slot.define : nullptr;
+  }
+
+  // The entry of the word, made inactive when it is new.
+  SDefine& Entry(std::string_view word) {
+    if ((count + 1) * 2 > slots.size()) Grow();
+    const uint32_t hash = Hash(word);
+    SSlot& slot = SlotOf(word, hash);
+    if (!slot.used) {
+      slot.used = true;
+      slot.word = word;
+      slot.hash = hash;
+      ++count;
+    }
+    return slot.define;
+  }
+
+ private:
+  static constexpr size_t kInitialSlots = 256;
+
+  struct SSlot {
+    std::string_view word;
+    SDefine define;
+    uint32_t hash = 0;
+    bool used = false;
+  };
+
+  static uint32_t Hash(std::string_view word) {
+    uint32_t hash = 2166136261u;
+    for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash;
+  }
+
+  SSlot& SlotOf(std::string_view word) { return SlotOf(word, Hash(word)); }
+
+  SSlot& SlotOf(std::string_view word, uint32_t hash) {
+    const size_t mask = slots.size() - 1;
+    for (size_t index = hash & mask;; index = (index + 1) & mask) {
+      SSlot& slot = slots[index];
+      if (!slot.used || (slot.hash == hash && slot.word == word)) return slot;
+    }
+  }
+
+  void Grow() {
+    std::vector<SSlot> old(slots.size() * 2);
+    old.swap(slots);
+    for (const SSlot& slot : old) {
+      if (slot.used) SlotOf(slot.word, slot.hash) = slot;
+    }
+  }
+
+  std::vector<SSlot> slots;
+  size_t count = 0;
 };
 
 // Where the scan stands at the outermost brace level.
@@ -85,7 +165,7 @@ class CMacroScanner {
         ++at;
         continue;
       }
-      if (c == ' ' || c == '\t' || c == '\r') {
+      if (Is(c, kBlank)) {
         ++at;
         continue;
       }
@@ -155,7 +235,7 @@ class CMacroScanner {
     std::string_view line = code.substr(at + 1, lineEnd - at - 1);
     at = lineEnd;
     const auto skipBlanks = [&line]() {
-      while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) line.remove_prefix(1);
+      while (!line.empty() && Is(line.front(), kBlank)) line.remove_prefix(1);
     };
     const auto word = [&line]() {
       size_t length = 0;
@@ -166,30 +246,34 @@ class CMacroScanner {
     };
     skipBlanks();
     const std::string_view directive = word();
-    if (directive != "define" && directive != "undef") return false;
+    const bool undef = directive == "undef";
+    if (!undef && directive != "define") return false;
     skipBlanks();
     const std::string_view name = word();
     if (name.empty() || (!line.empty() && line.front() == '(')) return false;
-    if (directive == "undef") {
-      defines.erase(name);
+    if (undef) {
+      if (SDefine* define = defines.Find(name)) define->active = false;
       return false;
     }
-    const size_t comment = line.find("//");
-    if (comment != std::string_view::npos) line = line.substr(0, comment);
-    skipBlanks();
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t' || line.back() == '\r')) {
-      line.remove_suffix(1);
+    // (The generated define lines hold no '/', so one search of a byte
+    // decides.)
+    if (line.find('/') != std::string_view::npos) {
+      const size_t comment = line.find("//");
+      if (comment != std::string_view::npos) line = line.substr(0, comment);
     }
+    skipBlanks();
+    while (!line.empty() && Is(line.back(), kBlank)) line.remove_suffix(1);
     if (line.empty()) return false;
     const size_t section = SectionAt(static_cast<size_t>(name.data() - code.data()));
-    const auto [entry, inserted] = defines.emplace(name, SDefine{line, section, IsDeclarable(line)});
-    if (!inserted && entry->second.replacement != line) {
-      Report(name, SDefine{line, section, false},
-             "the earlier #define " + std::string(name) + " " + std::string(entry->second.replacement));
+    SDefine& define = defines.Entry(name);
+    if (define.active && define.replacement != line) {
+      Report(name, SDefine{line, section, true},
+             "the earlier #define " + std::string(name) + " " + std::string(define.replacement));
       return true;
     }
-    entry->second.section = section;
+    define = SDefine{line, section, true};
     lengths.set(std::min<size_t>(name.size(), lengths.size() - 1));
+    firstChars.set(static_cast<unsigned char>(name.front()) & 127u);
     return false;
   }
 
@@ -209,9 +293,10 @@ class CMacroScanner {
       structs.insert(word);
       pendingStruct = word;
     }
-    if (lengths.test(std::min<size_t>(word.size(), lengths.size() - 1))) {
-      const auto define = defines.find(word);
-      if (define != defines.end() && CheckUse(word, define->second, before, typeCandidate)) {
+    if (lengths.test(std::min<size_t>(word.size(), lengths.size() - 1)) &&
+        firstChars.test(static_cast<unsigned char>(word.front()) & 127u)) {
+      const SDefine* define = defines.Find(word);
+      if (define != nullptr && CheckUse(word, *define, before, typeCandidate)) {
         return true;
       }
     }
@@ -242,7 +327,7 @@ class CMacroScanner {
     }
     const bool global = (braceDepth == 0 && parenDepth == 0) ||
                         (braceDepth > 0 && outer == EOuterScope::Block);
-    if (!global && define.declarable) {
+    if (!global && IsDeclarable(define.replacement)) {
       // A local, parameter or member declaration that the replacement can
       // take over.
       if (braceDepth > 0 && outer == EOuterScope::Struct) rewrittenMembers.insert(word);
@@ -328,10 +413,11 @@ class CMacroScanner {
   SMacroClash& clash;
   size_t at = 0;
 
-  std::unordered_map<std::string_view, SDefine> defines;
-  // Lengths of the defined words: most identifiers are no defined word and
-  // are passed over without a lookup.
+  CDefineTable defines;
+  // Lengths and first characters of the defined words: most identifiers
+  // are no defined word and are passed over without a lookup.
   std::bitset<64> lengths;
+  std::bitset<128> firstChars;
   std::unordered_set<std::string_view> structs;
   // Defined words declared as struct members, so rewritten there too.
   std::unordered_set<std::string_view> rewrittenMembers;
