@@ -98,22 +98,9 @@ TEST(GLSLMacroScanTest, TheClashNamesTheSectionOfItsDefine) {
 }
 
 // Whole message chains of the generations that a #define breaks.
-struct SRefusalCase {
-  const char* label;
-  std::string items;
-  SDevice device;
-  std::vector<std::string> messages;
-};
+class GLSLMacroRefusalTest : public ::testing::TestWithParam<SFailureCase> {};
 
-class GLSLMacroRefusalTest : public ::testing::TestWithParam<SRefusalCase> {};
-
-TEST_P(GLSLMacroRefusalTest, FailsWithTheWholeChain) {
-  const SRefusalCase& row = GetParam();
-  const SGeneration result = Generate(OnePass(row.items), row.device);
-  EXPECT_FALSE(result.succeeded);
-  EXPECT_EQ(result.messages, row.messages);
-  EXPECT_TRUE(result.descriptor->passes.empty());
-}
+TEST_P(GLSLMacroRefusalTest, FailsWithTheWholeChain) { ExpectFailsWithTheWholeChain(GetParam()); }
 
 const std::string kVertex = kEmptyVertex;
 const std::string kFragment = kEmptyFragment;
@@ -122,7 +109,7 @@ const std::string kUniformLine = "Failed to generate Uniform code.\n";
 INSTANTIATE_TEST_SUITE_P(
     Cases, GLSLMacroRefusalTest,
     ::testing::Values(
-        SRefusalCase{"OutputAndStructMember",
+        SFailureCase{"OutputAndStructMember",
                      "output fragment { vec4 color : FS_COLOR; }\n" + kVertex +
                          "shader fragment { struct Light { vec4 color; }; void main() { Light p; p.color = "
                          "vec4(1.0); color = p.color; } }\n",
@@ -130,11 +117,11 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Output color is written as #define color gl_FragColor, which would also rewrite the member "
                       "color of struct Light.\n",
                       "Failed to generate Output code.\n"}},
-        SRefusalCase{"UniformAndAPreludeSwizzle", "uniform fragment { float r; }\n" + kVertex + kFragment, kWebGL1,
+        SFailureCase{"UniformAndAPreludeSwizzle", "uniform fragment { float r; }\n" + kVertex + kFragment, kWebGL1,
                      {"Uniform r is written as #define r g_ZOR_Vec4Array_fragment[0].x, which would also rewrite "
                       "the member or swizzle .r in zorGammatoLinear.\n",
                       kUniformLine}},
-        SRefusalCase{"UniformAndASwizzleOfTheProgram",
+        SFailureCase{"UniformAndASwizzleOfTheProgram",
                      "uniform fragment { vec4 rgb; }\n" + kVertex +
                          "output fragment { vec4 c : FS_COLOR; }\n"
                          "shader fragment { void main() { c = rgb; c.rgb = vec3(0.0); } }\n",
@@ -142,48 +129,48 @@ INSTANTIATE_TEST_SUITE_P(
                      {"Uniform rgb is written as #define rgb g_ZOR_Vec4Array_fragment[0], which would also rewrite "
                       "the member or swizzle .rgb in main.\n",
                       kUniformLine}},
-        SRefusalCase{"UniformAndAPreludeParameter", "uniform fragment { float lod; }\n" + kVertex + kFragment,
+        SFailureCase{"UniformAndAPreludeParameter", "uniform fragment { float lod; }\n" + kVertex + kFragment,
                      kWebGL1,
                      {"Uniform lod is written as #define lod g_ZOR_Vec4Array_fragment[0].x, which would also "
                       "rewrite the parameter lod of zorTextureCubeLOD.\n",
                       kUniformLine}},
-        SRefusalCase{"UniformAndAPreludeLocal", "uniform vertex { vec4 col; }\n" + kVertex + kFragment, kWebGL1,
+        SFailureCase{"UniformAndAPreludeLocal", "uniform vertex { vec4 col; }\n" + kVertex + kFragment, kWebGL1,
                      {"Uniform col is written as #define col g_ZOR_Vec4Array_vertex[0], which would also rewrite "
                       "the local col in zorTexture.\n",
                       kUniformLine}},
-        SRefusalCase{"DepthOutputAndALocal",
+        SFailureCase{"DepthOutputAndALocal",
                      "output fragment { vec4 c : FS_COLOR; float depth : FS_DEPTH; }\n" + kVertex +
                          "shader fragment { void main() { float depth = 0.5; c = vec4(depth); } }\n",
                      kCore430,
                      {"Output depth is written as #define depth gl_FragDepth, which would also rewrite the local "
                       "depth in main.\n",
                       "Failed to generate Output code.\n"}},
-        SRefusalCase{"AttributeAndAUniformBlockMember",
+        SFailureCase{"AttributeAndAUniformBlockMember",
                      "attribute { vec3 position : VS_POSITION; }\nuniform vertex { vec4 position; }\n" + kVertex +
                          kFragment,
                      kCore430,
                      {"Attribute position is written as #define position ZOR_Pos, which would also rewrite the "
                       "global declaration of position.\n",
                       "Failed to generate Attribute code.\n"}},
-        SRefusalCase{"AttributeAndAPackedUniform",
+        SFailureCase{"AttributeAndAPackedUniform",
                      "attribute { vec3 position : VS_POSITION; }\nuniform vertex { vec4 position; }\n" + kVertex +
                          kFragment,
                      kWebGL1,
                      {"Uniform position is written as #define position g_ZOR_Vec4Array_vertex[0], which would also "
                       "rewrite the earlier #define position ZOR_Pos.\n",
                       kUniformLine}},
-        SRefusalCase{"AttributeAndAFunction",
+        SFailureCase{"AttributeAndAFunction",
                      "attribute { vec2 uv : VS_UV; }\n"
                      "shader vertex { vec2 uv(vec2 a) { return a; } void main() {} }\n" + kFragment,
                      kCore430,
                      {"Attribute uv is written as #define uv ZOR_Tex, which would also rewrite the function uv.\n",
                       "Failed to generate Attribute code.\n"}},
-        SRefusalCase{"StageMacroAndALocal", "shader vertex { void main() { float IN = 1.0; } }\n" + kFragment,
+        SFailureCase{"StageMacroAndALocal", "shader vertex { void main() { float IN = 1.0; } }\n" + kFragment,
                      kWebGL1,
                      {"The name IN is written as #define IN attribute, which would also rewrite the local IN in "
                       "main.\n",
                       "Failed to generate InOutDefine code.\n"}}),
-    [](const ::testing::TestParamInfo<SRefusalCase>& info) { return std::string(info.param.label); });
+    FailureCaseName);
 
 // An attribute's word as a parameter and a local of the program, and the
 // prelude's parameter uv: each becomes the attribute variable's name

@@ -33,22 +33,9 @@ TEST(GLSLAttributesTest, AttributesAreWrittenInBitOrderAndListedInSourceOrder) {
   EXPECT_TRUE(vertex.inputs.empty());
 }
 
-struct SFailureCase {
-  const char* label;
-  std::string items;
-  SDevice device;
-  std::vector<std::string> messages;
-};
-
 class GLSLStageIOFailureTest : public ::testing::TestWithParam<SFailureCase> {};
 
-TEST_P(GLSLStageIOFailureTest, FailsWithTheWholeChain) {
-  const SFailureCase& row = GetParam();
-  const SGeneration result = Generate(OnePass(row.items), row.device);
-  EXPECT_FALSE(result.succeeded);
-  EXPECT_EQ(result.messages, row.messages);
-  EXPECT_TRUE(result.descriptor->passes.empty());
-}
+TEST_P(GLSLStageIOFailureTest, FailsWithTheWholeChain) { ExpectFailsWithTheWholeChain(GetParam()); }
 
 const std::string kStages = std::string(kEmptyVertex) + kEmptyFragment;
 const std::string kAttributeLine = "Failed to generate Attribute code.\n";
@@ -90,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"WebGL1 does not support integer varying k.\n", kOutputLine}},
         SFailureCase{"IntegerVaryingInOnWebGL1", "input fragment { ivec2 k; }\n" + kStages, kWebGL1,
                      {"WebGL1 does not support integer varying k.\n", kInputLine}}),
-    [](const ::testing::TestParamInfo<SFailureCase>& info) { return std::string(info.param.label); });
+    FailureCaseName);
 
 TEST(GLSLAttributesTest, InstanceIdNeedsNoPrimitiveBit) {
   SCompileOutcome compiled = Compile(OnePass("attribute { float id : VS_INSTANCEID; vec3 p : VS_POSITION; }\n" + kStages));

@@ -23,64 +23,51 @@ std::string FragmentMain(const std::string& body) {
   return "shader fragment {\nvoid main() {\n" + body + "\n}\n}\n";
 }
 
-struct SCallCase {
-  const char* label;
-  std::string items;
-  SDevice device;
-  std::vector<std::string> messages;
-};
+class GLSLTargetCallTest : public ::testing::TestWithParam<SFailureCase> {};
 
-class GLSLTargetCallTest : public ::testing::TestWithParam<SCallCase> {};
-
-TEST_P(GLSLTargetCallTest, FailsWithTheWholeChain) {
-  const SCallCase& row = GetParam();
-  const SGeneration result = Generate(OnePass(row.items), row.device);
-  EXPECT_FALSE(result.succeeded);
-  EXPECT_EQ(result.messages, row.messages);
-  EXPECT_TRUE(result.descriptor->passes.empty());
-}
+TEST_P(GLSLTargetCallTest, FailsWithTheWholeChain) { ExpectFailsWithTheWholeChain(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GLSLTargetCallTest,
     ::testing::Values(
-        SCallCase{"InverseOnWebGL1", VertexMain("mat4 m = inverse(ZOR_MATRIX_W);") + kFragment, kWebGL1,
+        SFailureCase{"InverseOnWebGL1", VertexMain("mat4 m = inverse(ZOR_MATRIX_W);") + kFragment, kWebGL1,
                   {"Function inverse is not available in WebGL1.\n", kProgramLine}},
-        SCallCase{"ArrayInitialiserOnWebGL1", kVertex + FragmentMain("float w[3] = float[3](1.0, 2.0, 3.0);"),
+        SFailureCase{"ArrayInitialiserOnWebGL1", kVertex + FragmentMain("float w[3] = float[3](1.0, 2.0, 3.0);"),
                   kWebGL1, {"WebGL1 does not support array initialisers.\n", kProgramLine}},
-        SCallCase{"DerivativeInTheVertexStage", VertexMain("float d = dFdx(1.0);") + kFragment, kCore430,
+        SFailureCase{"DerivativeInTheVertexStage", VertexMain("float d = dFdx(1.0);") + kFragment, kCore430,
                   {"Function dFdx is not available in the vertex stage.\n", kProgramLine}},
-        SCallCase{"DerivativeWithoutTheExtension", kVertex + FragmentMain("float d = dFdy(1.0);"), SDevice{true, 0},
+        SFailureCase{"DerivativeWithoutTheExtension", kVertex + FragmentMain("float d = dFdy(1.0);"), SDevice{true, 0},
                   {"Function dFdy is not available in WebGL1 without the standard derivatives extension.\n",
                    kProgramLine}},
-        SCallCase{"CubeFetchInTheCoreVertexStage",
+        SFailureCase{"CubeFetchInTheCoreVertexStage",
                   VertexMain("vec4 c = zorTextureCube(ZOR_REFLECTION_CUBE, vec3(1.0));") + kFragment, kCore430,
                   {"Function zorTextureCube is not available in the vertex stage.\n", kProgramLine}},
-        SCallCase{"CubeLevelFetchInTheWebGL1VertexStage",
+        SFailureCase{"CubeLevelFetchInTheWebGL1VertexStage",
                   VertexMain("vec4 c = zorTextureCubeLOD(ZOR_REFLECTION_CUBE, vec3(1.0), 2.0);") + kFragment,
                   kWebGL1, {"Function zorTextureCubeLOD is not available in the vertex stage.\n", kProgramLine}},
-        SCallCase{"SkinningInTheFragmentStage",
+        SFailureCase{"SkinningInTheFragmentStage",
                   kVertex + FragmentMain("mat4 m = zorCalcSkinMatrix(vec4(0.0), vec4(1.0));"), kCore430,
                   {"Function zorCalcSkinMatrix is not available in the fragment stage.\n", kProgramLine}},
-        SCallCase{"ShadowCoordinateInTheFragmentStage",
+        SFailureCase{"ShadowCoordinateInTheFragmentStage",
                   "#pragma lumo_enabled_extension normal_shadowmap\n" + kVertex +
                       FragmentMain("vec4 s = zorCalcShadowCoord(vec3(0.0));"),
                   kCore430, {"Function zorCalcShadowCoord is not available in the fragment stage.\n", kProgramLine}},
-        SCallCase{"ShadowWithoutTheExtension",
+        SFailureCase{"ShadowWithoutTheExtension",
                   kVertex + FragmentMain("float s = zorCalcShadowAttenuation(vec4(1.0), vec3(0.0));"), kWebGL1,
                   {"Function zorCalcShadowAttenuation is not available without #pragma lumo_enabled_extension "
                    "normal_shadowmap.\n",
                    kProgramLine}},
-        SCallCase{"InstancingWithoutTheExtension",
+        SFailureCase{"InstancingWithoutTheExtension",
                   VertexMain("mat4 w = zorCalcInstanceWorldMatrix(0.0);") + kFragment, kCore430,
                   {"Function zorCalcInstanceWorldMatrix is not available without #pragma "
                    "lumo_enabled_extension instance_data_map.\n",
                    kProgramLine}},
-        SCallCase{"SkinningWithoutTheExtension", VertexMain("mat4 m = zorCalcSkinMatrix(vec4(0.0), vec4(1.0));") + kFragment,
+        SFailureCase{"SkinningWithoutTheExtension", VertexMain("mat4 m = zorCalcSkinMatrix(vec4(0.0), vec4(1.0));") + kFragment,
                   kCore430,
                   {"Function zorCalcSkinMatrix is not available without #pragma lumo_enabled_extension "
                    "skinmesh_animation.\n",
                    kProgramLine}}),
-    [](const ::testing::TestParamInfo<SCallCase>& info) { return std::string(info.param.label); });
+    FailureCaseName);
 
 TEST(GLSLTargetCallTest, ExtensionsBringTheirFunctions) {
   const SGeneration result = Generate(

@@ -87,6 +87,26 @@ inline std::string OnePass(const std::string& items, const std::string& queue = 
   return "#version 1\nlumo \"test\"\n{\n\tpass " + queue + "\n\t{\n" + items + "\n\t}\n}\n";
 }
 
+// A pass whose generation fails, and the whole message chain it fails with.
+struct SFailureCase {
+  const char* label;
+  std::string items;  // the pass items (OnePass)
+  SDevice device;
+  std::vector<std::string> messages;
+};
+
+// The generation of the case fails with its messages and keeps no pass.
+inline void ExpectFailsWithTheWholeChain(const SFailureCase& row) {
+  const SGeneration result = Generate(OnePass(row.items), row.device);
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_EQ(result.messages, row.messages);
+  EXPECT_TRUE(result.descriptor->passes.empty());
+}
+
+inline std::string FailureCaseName(const ::testing::TestParamInfo<SFailureCase>& info) {
+  return std::string(info.param.label);
+}
+
 // Minimal programs for a stage whose own program does not matter.
 inline const char* const kEmptyVertex = "shader vertex { void main() {} }\n";
 inline const char* const kEmptyFragment = "shader fragment { void main() {} }\n";
