@@ -20,9 +20,10 @@ set(LUMO_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig
 # Inside the build the header comes from the source tree; installed hosts
 # get the installed include directory (added by INCLUDES DESTINATION below).
 set_property(TARGET LUMOCompiler PROPERTY INTERFACE_INCLUDE_DIRECTORIES
-  "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>")
+  "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>"
+  "$<BUILD_INTERFACE:${LUMO_GENERATED_INCLUDE_DIR}>")
 set_property(TARGET LUMOCompiler PROPERTY PUBLIC_HEADER
-  "${PROJECT_SOURCE_DIR}/include/LUMOCompiler.h")
+  "${PROJECT_SOURCE_DIR}/include/LUMOCompiler.h" "${LUMO_VERSION_HEADER}")
 set_target_properties(LUMOCompiler PROPERTIES
   VERSION ${PROJECT_VERSION}
   SOVERSION ${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR})

@@ -6,6 +6,10 @@
 #ifndef LUMO_COMPILER_H
 #define LUMO_COMPILER_H
 
+/* LUMO_COMPILER_VERSION_MAJOR, _MINOR and _PATCH: the version of the
+ * library this header belongs to. */
+#include "LUMOCompilerVersion.h"
+
 #ifndef __cplusplus
 #include <stdbool.h>
 #endif

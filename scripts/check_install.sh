@@ -19,11 +19,8 @@ done
 
 fail() { echo "check_install: FAILED: $*" >&2; exit 1; }
 
-if ! command -v pkg-config >/dev/null 2>&1; then
-  echo "installing: pkgconf"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq pkgconf
-fi
+source scripts/packages.sh
+lumo_caller=$0 lumo_set_up build install
 
 generator=()
 if command -v ninja >/dev/null 2>&1; then generator=(-G Ninja); fi
@@ -33,7 +30,7 @@ if [ "${CI:-}" = "true" ]; then werror=ON; fi
 build=build/package
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DLUMO_WERROR="$werror" \
   -DBUILD_TESTING=OFF -DLUMO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)"
+cmake --build "$build" -j "$(lumo_jobs)"
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumo-install.XXXXXX")
 if [ "$keep" = 1 ]; then
@@ -46,7 +43,7 @@ prefix=$work/prefix
 # not depend on the configured prefix.
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for file in include/LUMOCompiler.h bin/lumoc lib/libLUMOCompiler.so \
+for file in include/LUMOCompiler.h include/LUMOCompilerVersion.h bin/lumoc lib/libLUMOCompiler.so \
     lib/cmake/LUMOCompiler/LUMOCompilerConfig.cmake \
     lib/cmake/LUMOCompiler/LUMOCompilerConfigVersion.cmake \
     lib/pkgconfig/lumocompiler.pc; do

@@ -18,17 +18,8 @@ source_dir=$(pwd)
 
 fail() { echo "check_windows_dll: FAILED: $*" >&2; exit 1; }
 
-apt_updated=0
-apt_install() {
-  if [ "$apt_updated" = 0 ]; then apt-get update -qq; apt_updated=1; fi
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
-}
-
-if ! command -v x86_64-w64-mingw32-g++-posix >/dev/null 2>&1 \
-    || ! command -v x86_64-w64-mingw32-objdump >/dev/null 2>&1; then
-  echo "installing: mingw-w64 (x86_64, posix threads)"
-  apt_install g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-fi
+source scripts/packages.sh
+lumo_caller=$0 lumo_set_up build windows
 objdump=x86_64-w64-mingw32-objdump
 
 generator=()
@@ -41,7 +32,7 @@ common=("${generator[@]}" -DCMAKE_BUILD_TYPE=Release -DLUMO_WERROR="$werror"
 windows=build/windows
 cmake -S . -B "$windows" "${common[@]}" \
   -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64.cmake" >/dev/null
-cmake --build "$windows" -j "$(nproc)"
+cmake --build "$windows" -j "$(lumo_jobs)"
 
 dll=$windows/src/export/LUMOCompiler.dll
 host=$windows/src/export/windows_host.exe
@@ -91,21 +82,25 @@ if [ "$wine_mode" = off ]; then
   echo "check_windows_dll: OK"
   exit 0
 fi
-if ! command -v wine >/dev/null 2>&1 && [ "$wine_mode" = auto ] \
+wine_missing=$(lumo_missing wine | cut -d' ' -f2 | tr '\n' ' ')
+wine_missing=${wine_missing% }
+if [ -n "$wine_missing" ] && [ "$wine_mode" = auto ] \
     && command -v apt-get >/dev/null 2>&1 && [ "$(id -u)" = 0 ]; then
-  echo "installing: wine64 (download limited to two minutes)"
-  if [ "$apt_updated" = 0 ]; then apt-get update -qq; apt_updated=1; fi
+  echo "downloading: $wine_missing (limited to two minutes)"
+  apt-get update -qq
+  lumo_apt_updated=1
   # Only the download is bounded: stopping dpkg half-way would break the
   # package database, stopping the download leaves nothing behind.
-  if timeout 120 apt-get install -y -qq --no-install-recommends --download-only wine64 wine \
+  # shellcheck disable=SC2086
+  if timeout 120 apt-get install -y -qq --no-install-recommends --download-only $wine_missing \
       >/dev/null; then
-    apt_install wine64 wine >/dev/null
+    lumo_caller=$0 lumo_set_up wine >/dev/null
   else
     echo "the wine download did not finish in two minutes"
   fi
 fi
 if ! command -v wine >/dev/null 2>&1; then
-  echo "SKIPPED: the wine comparison (wine is not installed; apt-get install wine64 wine)"
+  echo "SKIPPED: the wine comparison (wine is not installed; scripts/packages.sh install wine)"
   echo "check_windows_dll: OK"
   exit 0
 fi
@@ -113,7 +108,7 @@ fi
 # The Linux reference: lumoc from the same sources.
 linux=build/package
 cmake -S . -B "$linux" "${common[@]}" >/dev/null
-cmake --build "$linux" -j "$(nproc)" --target lumoc
+cmake --build "$linux" -j "$(lumo_jobs)" --target lumoc
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/lumo-wine.XXXXXX")
 # A private wine prefix unless the caller brings one; no dialogs for the
@@ -133,7 +128,7 @@ shaders+=(examples/*.lumo tests/golden/shaderlab/*.lumo)
 shopt -u nullglob
 for shader in "${shaders[@]}"; do
   linux_status=0
-  "$linux/tools/lumoc" "$shader" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
+  "$linux/tools/lumoc" --verbose "$shader" >"$work/linux.out" 2>"$work/linux.err" || linux_status=$?
   wine_status=0
   wine "$host" "$shader" >"$work/wine.out" 2>"$work/wine.err" || wine_status=$?
   if ! cmp -s "$work/linux.out" "$work/wine.out"; then

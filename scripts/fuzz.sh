@@ -24,26 +24,14 @@ while [ $# -gt 0 ]; do
 done
 [ ${#targets[@]} -gt 0 ] || targets=(fuzz_entry_shader fuzz_entry_library fuzz_glsl)
 
-# Install what this machine lacks (Debian packages).
-need=()
-command -v clang++ >/dev/null 2>&1 || need+=(clang)
-command -v cmake >/dev/null 2>&1 || need+=(cmake)
-command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
-if ! command -v clang >/dev/null 2>&1 || [ ! -f "$(clang -print-runtime-dir 2>/dev/null)/libclang_rt.fuzzer-x86_64.a" ]; then
-  need+=(libclang-rt-dev)
-fi
-[ -f /usr/include/glslang/Public/ShaderLang.h ] || need+=(glslang-dev)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "installing: ${need[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${need[@]}"
-fi
+source scripts/packages.sh
+lumo_caller=$0 lumo_set_up build fuzz
 
 build=${LUMO_FUZZ_BUILD_DIR:-build/fuzz}
 CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DLUMO_BUILD_FUZZERS=ON -DLUMO_SANITIZE=address,undefined \
   -DBUILD_TESTING=OFF -DLUMO_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j "$(lumo_jobs)" --target "${targets[@]}"
 
 # Seed corpora: the example shaders and the golden inputs; for the library
 # target each golden input's libraries (NAME.LIB.lumolib beside NAME.lumo),

@@ -1,12 +1,7 @@
 #include "GlslJsonOutput.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <memory>
 
-#include "device/Graph.h"
-#include "export/CompileRequest.h"
 #include "glsl/GLSLGenerator.h"
 
 namespace lumoc {
@@ -135,13 +130,6 @@ void WriteValues(CJsonWriter& json, const char* key,
   json.Close(']');
 }
 
-bool WriteFile(const std::filesystem::path& path, const std::string& text) {
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.close();
-  return static_cast<bool>(file);
-}
-
 }  // namespace
 
 std::string JsonString(const std::string& text) {
@@ -224,65 +212,6 @@ std::string WriteGlslJson(const SCustomShaderDescriptor& descriptor, const std::
   json.Close('}');
   json.Text() += "\n";
   return json.Text();
-}
-
-int RunGlslTarget(const SGlslRequest& request) {
-  SCompileRequest compileRequest;
-  compileRequest.source = request.shaderSource;
-  compileRequest.shaderName = request.shaderPath;
-  compileRequest.libraries = request.libraries;
-  SCompileOutcome compiled;
-  if (!RunCompileRoad(compileRequest, compiled)) {
-    std::cerr << compiled.message;
-    if (compiled.message.empty()) {
-      std::cerr << "lumoc: compilation failed without a message (a library given as the shader, "
-                   "or a shader given as a library)";
-    }
-    if (compiled.message.empty() || compiled.message.back() != '\n') std::cerr << "\n";
-    return 1;
-  }
-
-  graphgl::CGraph graph(request.target == "glsl120", request.textureLod);
-  CGLSLGenerator generator(&graph);
-  if (!generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap,
-                          request.variants)) {
-    std::cerr << ComposeGenerateFailure(request.shaderPath, *generator.GetCompileStatus());
-    return 1;
-  }
-  const SCustomShaderDescriptor& descriptor = *generator.GetCustomShaderDescriptor();
-  const std::string json = WriteGlslJson(descriptor, request.target);
-  if (request.outputDirectory.empty()) {
-    std::cout.write(json.data(), static_cast<std::streamsize>(json.size()));
-    std::cout.flush();
-    if (!std::cout) {
-      std::cerr << "lumoc: cannot write to standard output\n";
-      return 2;
-    }
-    std::cerr << "Success!!\n";
-    return 0;
-  }
-
-  const std::filesystem::path directory(request.outputDirectory);
-  const std::string stem = std::filesystem::path(request.shaderPath).stem().string();
-  std::error_code error;
-  std::filesystem::create_directories(directory, error);
-  std::vector<std::pair<std::filesystem::path, const std::string*>> files;
-  files.emplace_back(directory / (stem + ".json"), &json);
-  for (size_t pass = 0; pass < descriptor.passes.size(); ++pass) {
-    for (const auto& [type, stage] : std::get<0>(descriptor.passes[pass]).stages) {
-      if (stage == nullptr) continue;
-      const char* extension = type == SHADER_TYPE_VERTEX ? ".vert" : ".frag";
-      files.emplace_back(directory / (stem + ".pass" + std::to_string(pass) + extension), &stage->code);
-    }
-  }
-  for (const auto& [path, text] : files) {
-    if (!WriteFile(path, *text)) {
-      std::cerr << "lumoc: cannot write " << path.string() << "\n";
-      return 2;
-    }
-  }
-  std::cerr << "Success!!\n";
-  return 0;
 }
 
 }  // namespace lumoc

@@ -1,10 +1,7 @@
-// The GLSL targets of lumoc: runs the entry's compile road and the GLSL
-// generator, and writes the whole output description as one JSON document.
+// The GLSL output description of lumoc as one JSON document.
 #pragma once
 
-#include <map>
 #include <string>
-#include <vector>
 
 #include "generator/ShaderGenerator.h"
 
@@ -22,24 +19,5 @@ std::string JsonString(const std::string& text);
 // stage's suffix) also carries "writtenName".
 std::string WriteGlslJson(const shaderengine::SCustomShaderDescriptor& descriptor,
                           const std::string& target);
-
-struct SGlslRequest {
-  std::string target;  // "glsl430" or "glsl120"
-  int textureLod = 1;
-  std::map<std::string, bool> variants;  // the variant selection
-  std::string shaderPath;                // the shader's name in messages
-  std::string shaderSource;
-  std::vector<std::pair<std::string, std::string>> libraries;  // (given name, source)
-  std::string outputDirectory;  // empty: the JSON goes to standard output
-};
-
-// Runs one GLSL request. Without an output directory the JSON goes to
-// standard output; with one it goes to DIR/<stem>.json and each stage's code
-// to DIR/<stem>.pass<N>.vert or .frag (N counts passes from 0). The status
-// goes to standard error: "Success!!", or the failure as the entry composes
-// it. Returns the exit status: 0
-// success, 1 compile or generation failure, 2 an output that cannot be
-// written.
-int RunGlslTarget(const SGlslRequest& request);
 
 }  // namespace lumoc

@@ -1,20 +1,19 @@
 // The LUMO inputs that the golden-file and validator tests run over: every
 // tests/golden/glsl/*.lumo file and every examples/*.lumo shader, with the
-// options a golden input may give in its leading comment lines:
-//   // glsl-variants: NAME NAME ...   the variant selection
-//   // glsl-texture-lod: N            the WebGL 1 device's texture-LOD support
-//   // glsl-refused: glsl120          generation for that target fails; its
-//                                     golden file holds the message chain
+// options a golden input may give in its leading comment lines
+// (support/GoldenOptions.h).
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "GlslTestSupport.h"
 #include "support/Golden.h"
+#include "support/GoldenOptions.h"
 
 namespace glsltest {
 
@@ -32,21 +31,9 @@ struct SGoldenInput {
 };
 
 inline void ReadOptions(SGoldenInput& input) {
-  std::istringstream lines(input.source);
-  std::string line;
-  while (std::getline(lines, line) && line.rfind("//", 0) == 0) {
-    std::istringstream words(line.substr(2));
-    std::string key;
-    words >> key;
-    std::string word;
-    if (key == "glsl-variants:") {
-      while (words >> word) input.variants[word] = true;
-    } else if (key == "glsl-texture-lod:") {
-      words >> input.textureLod;
-    } else if (key == "glsl-refused:") {
-      while (words >> word) input.refusedByWebGL1 = input.refusedByWebGL1 || word == "glsl120";
-    }
-  }
+  std::set<std::string> refusedBy;
+  lumotest::ReadGlslOptions(input.source, input.variants, input.textureLod, &refusedBy);
+  input.refusedByWebGL1 = refusedBy.count("glsl120") != 0;
 }
 
 inline std::vector<SGoldenInput> GoldenInputs() {

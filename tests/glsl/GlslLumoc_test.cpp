@@ -3,23 +3,17 @@
 // the texture-LOD value, and the failures.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "GlslJsonReader.h"
 #include "GlslTestSupport.h"
-#include "support/Golden.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
 #if defined(LUMOC_PROGRAM) && !defined(_WIN32)
 
 using namespace glsltest;
-namespace fs = std::filesystem;
 
 const std::string kShader = OnePass(
     "variant { int FANCY = 0; int PLAIN = 1; }\n"
@@ -32,23 +26,13 @@ const std::string kShader = OnePass(
 
 class GlslLumocTest : public testing::Test {
  protected:
-  void SetUp() override {
-    directory = fs::temp_directory_path() /
-                ("lumoc_glsl_test_" + std::to_string(::getpid()) + "_" +
-                 testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(directory);
-    fs::create_directories(directory);
-    std::ofstream(directory / "shader.lumo", std::ios::binary) << kShader;
-  }
-  void TearDown() override { fs::remove_all(directory); }
+  void SetUp() override { directory.Write("shader.lumo", kShader); }
 
   int Run(const std::string& arguments) {
-    const std::string command = "cd '" + directory.string() + "' && '" LUMOC_PROGRAM "' " + arguments +
-                                " >stdout.txt 2>stderr.txt";
-    const int status = std::system(command.c_str());
-    out = lumotest::ReadFileText((directory / "stdout.txt").string());
-    err = lumotest::ReadFileText((directory / "stderr.txt").string());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const lumotest::SCommandResult result = directory.Run("'" LUMOC_PROGRAM "' " + arguments);
+    out = result.out;
+    err = result.err;
+    return result.status;
   }
 
   // The generator's own result for the shader, to compare with.
@@ -56,14 +40,14 @@ class GlslLumocTest : public testing::Test {
     return Generate(kShader, device, variants);
   }
 
-  fs::path directory;
+  const lumotest::CTestDirectory directory{"lumoc_glsl_test"};
   std::string out;
   std::string err;
 };
 
 TEST_F(GlslLumocTest, WritesTheJsonDocumentToStandardOutput) {
   ASSERT_EQ(Run("--target glsl430 shader.lumo"), 0) << err;
-  EXPECT_EQ(err, "Success!!\n");
+  EXPECT_EQ(err, "") << "success prints nothing";
   const SJson document = ParseJson(out);
   EXPECT_EQ(document["name"].text, "test");
   EXPECT_EQ(document["target"].text, "glsl430");
@@ -79,10 +63,10 @@ TEST_F(GlslLumocTest, DirectoryReceivesTheDocumentAndEveryStage) {
   EXPECT_EQ(out, "");
   const SGeneration expected = Expected(SDevice{true, 0}, {{"FANCY", true}, {"PLAIN", true}});
   ASSERT_TRUE(expected.succeeded);
-  EXPECT_EQ(lumotest::ReadFileText((directory / "out/shader.pass0.vert").string()), expected.Code(0, 0));
-  EXPECT_EQ(lumotest::ReadFileText((directory / "out/shader.pass0.frag").string()), expected.Code(0, 1));
+  EXPECT_EQ(directory.Read("out/shader.pass0.vert"), expected.Code(0, 0));
+  EXPECT_EQ(directory.Read("out/shader.pass0.frag"), expected.Code(0, 1));
   EXPECT_EQ(expected.Code(0, 1).find("#extension"), std::string::npos);
-  const SJson document = ParseJson(lumotest::ReadFileText((directory / "out/shader.json").string()));
+  const SJson document = ParseJson(directory.Read("out/shader.json"));
   EXPECT_EQ(document["target"].text, "glsl120");
   EXPECT_TRUE(document["passes"].items.at(0)["variants"]["FANCY"].boolean);
   EXPECT_TRUE(document["passes"].items.at(0)["variants"]["PLAIN"].boolean);
@@ -90,15 +74,14 @@ TEST_F(GlslLumocTest, DirectoryReceivesTheDocumentAndEveryStage) {
 }
 
 TEST_F(GlslLumocTest, FailuresGoToStandardErrorAsTheEntryComposesThem) {
-  std::ofstream(directory / "bad.lumo", std::ios::binary)
-      << OnePass("uniform fragment { int count; }\n" + std::string(kEmptyVertex) + kEmptyFragment);
+  directory.Write("bad.lumo", OnePass("uniform fragment { int count; }\n" + std::string(kEmptyVertex) + kEmptyFragment));
   EXPECT_EQ(Run("--target glsl430 bad.lumo"), 1);
   EXPECT_EQ(out, "");
   EXPECT_EQ(err,
             "[ShaderGenerateError] shader: bad.lumo =>int cannot be used in Uniform. / UniformName: count\n\n"
             "Failed to generate Uniform code.\n\n");
 
-  std::ofstream(directory / "broken.lumo", std::ios::binary) << "#version 1\nlumo \"x\" {\n";
+  directory.Write("broken.lumo", "#version 1\nlumo \"x\" {\n");
   EXPECT_EQ(Run("--target glsl120 broken.lumo"), 1);
   EXPECT_EQ(err.rfind("[ShaderCompileError] ", 0), 0u) << err;
 }

@@ -35,20 +35,6 @@ std::vector<SGoldenCase> CollectCases() {
   return cases;
 }
 
-// The host libraries of a golden input: NAME.GIVEN.lumolib beside NAME.lumo.
-lumotest::LibrarySources CollectLibraries(const std::string& input) {
-  const std::filesystem::path path(input);
-  const std::string prefix = path.stem().string() + ".";
-  lumotest::LibrarySources libraries;
-  for (const std::string& file : lumotest::ListFiles(path.parent_path().string(), ".lumolib")) {
-    const std::string fileStem = std::filesystem::path(file).stem().string();
-    if (fileStem.rfind(prefix, 0) == 0) {
-      libraries.emplace_back(fileStem.substr(prefix.size()), lumotest::ReadFileText(file));
-    }
-  }
-  return libraries;
-}
-
 void PrintTo(const SGoldenCase& goldenCase, std::ostream* os) { *os << goldenCase.input; }
 
 class ShaderLabGolden : public ::testing::TestWithParam<SGoldenCase> {};
@@ -58,7 +44,7 @@ TEST_P(ShaderLabGolden, MatchesExpectedText) {
   const std::string source = lumotest::ReadFileText(goldenCase.input);
   const std::string shaderName = std::filesystem::path(goldenCase.input).filename().string();
   const lumotest::SShaderLabRun run =
-      lumotest::RunShaderLab(source, CollectLibraries(goldenCase.input), shaderName);
+      lumotest::RunShaderLab(source, lumotest::GoldenLibraries(goldenCase.input), shaderName);
   ASSERT_TRUE(run.compiled) << run.compileMessage;
   ASSERT_TRUE(run.generated) << run.entryMessage;
   lumotest::ExpectMatchesGolden(run.text, goldenCase.expected);

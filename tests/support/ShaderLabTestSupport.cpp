@@ -1,5 +1,6 @@
 #include "support/ShaderLabTestSupport.h"
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -7,8 +8,22 @@
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
 #include "shaderlab/ShaderLabGenerator.h"
+#include "support/Golden.h"
 
 namespace lumotest {
+
+LibrarySources GoldenLibraries(const std::string& input) {
+  const std::filesystem::path path(input);
+  const std::string prefix = path.stem().string() + ".";
+  LibrarySources libraries;
+  for (const std::string& file : ListFiles(path.parent_path().string(), ".lumolib")) {
+    const std::string fileStem = std::filesystem::path(file).stem().string();
+    if (fileStem.rfind(prefix, 0) == 0) {
+      libraries.emplace_back(fileStem.substr(prefix.size()), ReadFileText(file));
+    }
+  }
+  return libraries;
+}
 
 SShaderLabRun RunShaderLab(const std::string& source, const LibrarySources& libraries,
                            const std::string& shaderName) {

@@ -21,6 +21,10 @@ struct SShaderLabRun {
 // (given name, source) pairs of host libraries.
 using LibrarySources = std::vector<std::pair<std::string, std::string>>;
 
+// The host libraries of a golden input: NAME.GIVEN.lumolib beside NAME.lumo,
+// each given the name GIVEN.
+LibrarySources GoldenLibraries(const std::string& input);
+
 SShaderLabRun RunShaderLab(const std::string& source, const LibrarySources& libraries = {},
                            const std::string& shaderName = "test.lumo");
 

@@ -1,0 +1,58 @@
+#include "AllowedFailures.h"
+
+#include <regex>
+
+namespace lumovalidity {
+
+const std::vector<SAllowedFailure>& AllowedFailures() {
+  static const std::vector<SAllowedFailure> rows = {
+      {R"([^\s]+ is a reserved word in Cg and cannot be used as a name\.\n)", "a user name that Cg reserves", true,
+       false, false},
+      {R"([^\s]+ is a reserved word in GLSL and cannot be used as a name\.\n)", "a user name that GLSL reserves", false,
+       true, true},
+      {R"(WebGL1 does not support MRT\.\n)", "more than one colour output", false, false, true},
+      {R"(WebGL1 does not support depth output\.\n)", "a depth output", false, false, true},
+      {R"(WebGL1 does not support array (initialisers|initializers|constructors)[^\n]*\.\n)", "an array initialiser",
+       false, false, true},
+      {R"(Function inverse is not available in Cg\.\n)", "inverse", true, false, false},
+      {R"(Function inverse is not available in WebGL1\.\n)", "inverse", false, false, true},
+      {R"(ZOR_[A-Z0-9_]+ has no ShaderLab counterpart\.\n)", "an engine uniform without a ShaderLab name", true, false,
+       false},
+      // Refusals that the back ends already give for what a target cannot express.
+      {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
+      {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},
+      {R"(Increment or decrement of a matrix column is not supported: [^\n]+\n)", "m[i]++", true, false, false},
+      {R"(The uniforms of the (vertex|fragment) stage need [0-9]+ bytes, more than its budget of [0-9]+ bytes\.\n)",
+       "too many uniforms", false, true, true},
+      // A built-in shader function that the stage's prelude does not define
+      // (zorTextureCube in a vertex stage).
+      {R"(Function zor[A-Za-z]+ is not available in the (vertex|fragment) (stage|shader)[^\n]*\n)",
+       "a shader function the stage lacks", false, true, true},
+      {R"(Function zor[A-Za-z]+ is not available without #pragma lumo_enabled_extension [a-z_]+\.\n)",
+       "a shader function of a pass extension the pass does not enable", false, true, true},
+      {R"(Function dFd[xy] is not available in the vertex stage\.\n)", "a derivative in a vertex stage", false, true,
+       true},
+      {R"(Function dFd[xy] is not available in WebGL1 without the standard derivatives extension\.\n)",
+       "a derivative on a WebGL 1 device without the extension", false, false, true},
+      {R"(ZOR_[A-Z0-9_]+ is not available in the fragment stage\.\n)", "an engine matrix in a fragment program",
+       false, true, true},
+      // A name whose #define would rewrite text it cannot stand in (a
+      // member after '.', a declaration of the name).
+      {R"([^\n]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
+       "a name whose interface #define would break the stage", false, true, true},
+  };
+  return rows;
+}
+
+const SAllowedFailure* FindAllowedFailure(const std::string& message, ETarget target) {
+  for (const SAllowedFailure& row : AllowedFailures()) {
+    const bool applies = target == ETarget::ShaderLab ? row.shaderLab
+                         : target == ETarget::Glsl430 ? row.glsl430
+                                                      : row.glsl120;
+    if (!applies) continue;
+    if (std::regex_search(message, std::regex(row.pattern))) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace lumovalidity
