@@ -273,15 +273,18 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
 }
 
 bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds) {
-  SMacroClash clash;
-  if (!FindBrokenMacroRewrite(code, sectionEnds, clash)) {
-    return true;
-  }
   // The section that holds the #define names what the word stands for and
   // which writer fails. The order is the one in which GenerateStage joins
   // its sections.
   enum { kInOutSection = 2, kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7,
          kUniformSection = 8 };
+  // The defines of these sections stand for variables.
+  const uint32_t variableSections =
+      (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
+  SMacroClash clash;
+  if (!FindBrokenMacroRewrite(code, sectionEnds, variableSections, clash)) {
+    return true;
+  }
   std::string subject = "The name ";
   const char* failureLine = "Failed to generate Program code.\n";
   switch (clash.section) {

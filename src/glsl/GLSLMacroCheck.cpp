@@ -152,8 +152,9 @@ enum class EOuterScope { Global, Function, Struct, Block };
 
 class CMacroScanner {
  public:
-  CMacroScanner(std::string_view code, const std::vector<size_t>& sectionEnds, SMacroClash& clash)
-      : code(code), sectionEnds(sectionEnds), clash(clash) {}
+  CMacroScanner(std::string_view code, const std::vector<size_t>& sectionEnds, uint32_t variableSections,
+                SMacroClash& clash)
+      : code(code), sectionEnds(sectionEnds), variableSections(variableSections), clash(clash) {}
 
   bool Run() {
     const size_t size = code.size();
@@ -323,7 +324,13 @@ class CMacroScanner {
     }
     const bool isStructName = typeCandidate == "struct";
     if (!isStructName && (typeCandidate.empty() || !IsTypeWord(typeCandidate))) {
-      return false;  // a use: the replacement stands for the interface variable
+      // A use: the replacement stands for the interface variable, which
+      // cannot be called.
+      if (define.section < 32 && ((variableSections >> define.section) & 1u) != 0 && NextIsOpenParen()) {
+        Report(word, define, "the call of " + name + InFunction());
+        return true;
+      }
+      return false;
     }
     const bool global = (braceDepth == 0 && parenDepth == 0) ||
                         (braceDepth > 0 && outer == EOuterScope::Block);
@@ -410,6 +417,7 @@ class CMacroScanner {
 
   std::string_view code;
   const std::vector<size_t>& sectionEnds;
+  const uint32_t variableSections;
   SMacroClash& clash;
   size_t at = 0;
 
@@ -436,8 +444,8 @@ class CMacroScanner {
 }  // namespace
 
 bool FindBrokenMacroRewrite(std::string_view code, const std::vector<size_t>& sectionEnds,
-                            SMacroClash& clash) {
-  return CMacroScanner(code, sectionEnds, clash).Run();
+                            uint32_t variableSections, SMacroClash& clash) {
+  return CMacroScanner(code, sectionEnds, variableSections, clash).Run();
 }
 
 }  // namespace shaderengine

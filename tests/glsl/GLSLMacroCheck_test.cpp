@@ -16,9 +16,10 @@ struct SScanCase {
   const char* clash;
 };
 
+// The one section of a scanned text holds defines that stand for variables.
 std::string Scan(const std::string& code) {
   SMacroClash clash;
-  if (!FindBrokenMacroRewrite(code, {code.size()}, clash)) return std::string();
+  if (!FindBrokenMacroRewrite(code, {code.size()}, 1u, clash)) return std::string();
   return clash.name + "|" + clash.replacement + "|" + clash.rewritten;
 }
 
@@ -82,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         SScanCase{"UniformBlockMember",
                   "#define position ZOR_Pos\nlayout(std140) uniform ConstantBuffer0 {\n\tvec4 position;\n};\n",
                   "position|ZOR_Pos|the global declaration of position"},
+        SScanCase{"CallOfAVariable", "#define texture ZOR_Tex\nvec4 f(sampler2D t)\n{\n\treturn texture (t, vec2(0.5));\n}\n",
+                  "texture|ZOR_Tex|the call of texture in f"},
         SScanCase{"Redefinition", "#define pos ZOR_Pos\n\t#define pos g[0] // a comment\n",
                   "pos|g[0]|the earlier #define pos ZOR_Pos"}),
     [](const ::testing::TestParamInfo<SScanCase>& info) { return std::string(info.param.label); });
@@ -92,9 +95,20 @@ TEST(GLSLMacroScanTest, TheClashNamesTheSectionOfItsDefine) {
   const std::string third = "void main(){\n\tvec4 v;\n\tv.y = 1.0;\n}\n";
   const std::string code = first + second + third;
   SMacroClash clash;
-  ASSERT_TRUE(FindBrokenMacroRewrite(code, {first.size(), first.size() + second.size(), code.size()}, clash));
+  ASSERT_TRUE(FindBrokenMacroRewrite(code, {first.size(), first.size() + second.size(), code.size()}, 0u, clash));
   EXPECT_EQ(clash.name, "y");
   EXPECT_EQ(clash.section, 1u);
+}
+
+// A define that renames a function (the WebGL 1 fragment stage's texture)
+// may be called; one of a variable may not.
+TEST(GLSLMacroScanTest, OnlyDefinesOfVariablesCannotBeCalled) {
+  const std::string functionDefine = "#define texture texture2D\n";
+  const std::string code = functionDefine + "vec4 f(sampler2D t)\n{\n\treturn texture(t, vec2(0.5));\n}\n";
+  SMacroClash clash;
+  EXPECT_FALSE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, 2u, clash));
+  EXPECT_TRUE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, 1u, clash));
+  EXPECT_EQ(clash.rewritten, "the call of texture in f");
 }
 
 // Whole message chains of the generations that a #define breaks.
