@@ -119,8 +119,8 @@ bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
 }
 
 // ReadPreprocessor: "#" DIRECTIVE { Expression } up to the end of its line
-// The line ends at the first line feed after the word or an argument, and at
-// the end of the source with or without a final line feed. Sets lastHeight
+// The line ends at its line feed, also within an argument, and at the end of
+// the source with or without a final line feed. Sets lastHeight
 // to the height of the tallest argument.
 bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive) {
   directive = MakeDirective();
@@ -132,7 +132,30 @@ bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directiv
     return ReportParseError("Unknown preprocessor directive: " + directive->name + "\n");
   }
   int32 tallest = 0;
-  while (!tokens->IsNewLineBefore() && !IsAtEnd()) {
+  if (tokens->IsNewLineBefore() || IsAtEnd()) {
+    lastHeight = tallest;
+    return true;
+  }
+  // The arguments are read as if the source ended with the line: no
+  // expression can take a token of the next line ("#ifdef A" followed by a
+  // line "--x;" keeps A alone), and the whole source is back however the
+  // reading ends.
+  class CLineOnly {
+   public:
+    explicit CLineOnly(CShaderParser& parser) : parser(parser), wholeCount(parser.tokens->LimitToLine()) {}
+    ~CLineOnly() {
+      parser.tokens->EndLineLimit(wholeCount);
+      parser.FollowCursor();
+    }
+    CLineOnly(const CLineOnly&) = delete;
+    CLineOnly& operator=(const CLineOnly&) = delete;
+
+   private:
+    CShaderParser& parser;
+    const std::int32_t wholeCount;
+  };
+  const CLineOnly lineOnly(*this);
+  while (!IsAtEnd()) {
     NodePtr argument;
     if (!ReadExpression(argument)) {
       return false;

@@ -266,10 +266,10 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
   }
   const char* end = storage->GetEnd();
   if (Match("//", 2)) {
-    // The line feed that ends the comment is stepped over with it and
-    // gives no line-feed token.
+    // The comment ends before the line feed, which ends its line as any
+    // line feed does: a directive line ends there too.
     const void* lineFeed = std::memchr(cursor, '\n', static_cast<size_t>(end - cursor));
-    cursor = lineFeed ? static_cast<const char*>(lineFeed) + 1 : end;
+    cursor = lineFeed ? static_cast<const char*>(lineFeed) : end;
     return true;
   }
   if (Match("/*", 2)) {

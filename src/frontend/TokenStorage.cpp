@@ -79,7 +79,7 @@ const SToken* CTokenStorage::NextTokenPointer() const {
       return &tokens[static_cast<size_t>(j)];
     }
   }
-  return &tokens.back();
+  return &tokens[static_cast<size_t>(count) - 1];
 }
 
 SToken CTokenStorage::GetPrevToken() const {
@@ -100,6 +100,26 @@ void CTokenStorage::SkipLeadingNewlines() {
   while (count > 0 && index >= 0 && index < count - 1 &&
          tokens[static_cast<size_t>(index)].type == TOKEN_NEWLINE) {
     Next();
+  }
+}
+
+std::int32_t CTokenStorage::LimitToLine() {
+  const std::int32_t whole = Count();
+  for (std::int32_t at = std::max(index, std::int32_t{0}); at < whole; ++at) {
+    if (tokens[static_cast<size_t>(at)].type == TOKEN_NEWLINE) {
+      tokenCount = at + 1;
+      break;
+    }
+  }
+  return whole;
+}
+
+void CTokenStorage::EndLineLimit(std::int32_t wholeCount) {
+  const std::int32_t lineCount = Count();
+  tokenCount = wholeCount;
+  if (lineCount < wholeCount && index >= lineCount - 1) {
+    index = lineCount - 1;
+    Advance();
   }
 }
 

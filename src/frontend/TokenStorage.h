@@ -196,6 +196,17 @@ class CTokenStorage {
     return token;
   }
   void SkipLeadingNewlines();
+
+  // Ends the list at the first line feed at or after the cursor, which stays
+  // as its last token, so that a reader of one line (a directive's
+  // arguments) cannot read past the line's end: there the cursor parks on
+  // the line feed and the end is reached. Gives back the whole count, for
+  // EndLineLimit; changes nothing when no line feed follows.
+  std::int32_t LimitToLine();
+  // The whole list again. A cursor parked on the line's line feed steps
+  // over it (and over the line feeds after it), as a step past the line's
+  // last token steps in the whole list.
+  void EndLineLimit(std::int32_t wholeCount);
   bool GetErrorLocation(std::string& line, std::int32_t& lineNumber) const;
 
   // True once the last token of the list has been consumed, so that nothing

@@ -164,6 +164,9 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   // A pass made by hand may hold no shader record; it then has no blocks.
   const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
   const std::shared_ptr<SASTShaderProgram>& program = shader->program;
+  if (!CheckStageNames(type, *shader, libraryMap)) {
+    return false;
+  }
   stage = std::make_shared<SCustomShaderStage>();
   const bool webGL1 = graph->IsWebGL1();
 
@@ -276,8 +279,7 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   // The section that holds the #define names what the word stands for and
   // which writer fails. The order is the one in which GenerateStage joins
   // its sections.
-  enum { kInOutSection = 2, kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7,
-         kUniformSection = 8 };
+  enum { kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
   // The defines of these sections stand for variables.
   const uint32_t variableSections =
       (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
@@ -288,9 +290,6 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   std::string subject = "The name ";
   const char* failureLine = "Failed to generate Program code.\n";
   switch (clash.section) {
-    case kInOutSection:
-      failureLine = "Failed to generate InOutDefine code.\n";
-      break;
     case kAttributeSection:
       subject = "Attribute ";
       failureLine = "Failed to generate Attribute code.\n";

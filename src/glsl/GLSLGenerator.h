@@ -140,6 +140,9 @@ class CGLSLGenerator : public CShaderGenerator {
   // The packed uniforms of a stage whose names the other stage's uniform
   // block also declares: in the std140 form they carry the stage's suffix.
   std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType) const;
+  // Refuses a name that the stage's blocks, its libraries or its program
+  // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
+  bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
   std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
                               const std::map<std::string, bool>& variants) const;
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);

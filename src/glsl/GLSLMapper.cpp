@@ -73,7 +73,7 @@ bool CGLSLMapper::MapStageFunction(const std::string& name, uint32 shaderType,
 std::string CGLSLMapper::UnavailableReason(const std::string& name, uint32 shaderType) const {
   const bool inverse = webGL1 && name == "inverse";
   const bool derivative = name == "dFdx" || name == "dFdy";
-  if ((!inverse && !derivative) || IsUserFunction(name)) {
+  if (!inverse && !derivative) {
     return std::string();
   }
   if (inverse) {
@@ -91,6 +91,11 @@ std::string CGLSLMapper::UnavailableReason(const std::string& name, uint32 shade
 std::string CGLSLMapper::MapIdentifier(std::string name) const {
   const auto found = identifierMap.find(name);
   return found != identifierMap.end() ? found->second : name;
+}
+
+bool CGLSLMapper::RenamesCall(const std::string& name) const {
+  const auto found = functionMap.find(name);
+  return found != functionMap.end() && found->second != name;
 }
 
 bool CGLSLMapper::MapFunction(const std::string& name, std::string& output) const {

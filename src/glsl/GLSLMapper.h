@@ -40,9 +40,12 @@ class CGLSLMapper {
   // shader type (the message, or empty when it can): inverse has no
   // counterpart in GLSL ES 1.00, the derivatives exist in fragment stages
   // only, and on a WebGL 1 class device only where the stage enables
-  // GL_OES_standard_derivatives. A user function of that name is callable.
+  // GL_OES_standard_derivatives.
   std::string UnavailableReason(const std::string& name, uint32 shaderType) const;
-  bool IsUserFunction(const std::string& name) const { return userFunctions.count(name) != 0; }
+  // Whether a call of the name is written under another name
+  // (zorTextureRaw is written texture): a function the program defines
+  // under that name would never be called.
+  bool RenamesCall(const std::string& name) const;
 
   const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
 

@@ -278,9 +278,9 @@ bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node, const
   if (!unavailable.empty()) {
     return AddError(unavailable);
   }
-  // A shader function that this stage's prelude does not define, unless the
-  // program defines one of that name itself.
-  if (stageFlags != nullptr && !mapper.IsUserFunction(node.text)) {
+  // A shader function that this stage's prelude does not define (a program
+  // cannot define one of such a name itself).
+  if (stageFlags != nullptr) {
     const std::string lacking =
         GLSLPreludeLacks(node.text, context.shaderType,
                          stageFlags->normalShadowMap || stageFlags->varianceShadowMap,

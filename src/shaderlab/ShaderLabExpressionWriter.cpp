@@ -309,11 +309,14 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   std::string_view name;
   std::string_view open = "(";
   std::string_view close = ")";
+  // The level of detail that a texture fetch of a vertex program reads.
+  std::string_view level;
   if (std::string_view(node.text) == kArrayInitCall) {
     open = "{";
     close = "}";
-  } else if (!mapper.FindCallName(node.text, node.children.size(), name)) {
-    return AddError("Undefined function " + node.text + " found.\n");
+  } else if (!(levelZeroFetches ? mapper.FindVertexCallName(node.text, node.children.size(), name, level)
+                                : mapper.FindCallName(node.text, node.children.size(), name))) {
+    return AddError(mapper.DescribeUnknownCall(node.text));
   }
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.
   const bool transposed = IsMatrixTypeWord(node.text);
@@ -344,7 +347,7 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
       }
     }
   }
-  return Emit(out, {close, transposed ? ")" : ""});
+  return Emit(out, {level, close, transposed ? ")" : ""});
 }
 
 bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNodeContext& context,

@@ -168,6 +168,9 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const LibraryMap& libraryMap);
   bool GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                      const LibraryMap& libraryMap);
+  // Refuses a name that the stage's blocks, its libraries or its program
+  // declare and that the Cg text cannot take (ShaderLabNameCheck.cpp).
+  bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
   bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
   bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
   bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);
@@ -244,7 +247,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
                             const SASTNode& node, SShaderLabNodeFlags* flags);
   bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                          uint32 parentType);
+                          uint32 parentType, const SASTNode* parent);
   // The leaves other than names: kept out of GenerateNode, so that it only
   // dispatches (passing its arguments on, with no frame of its own to
   // speak of, at every level of the recursion).
@@ -308,9 +311,16 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // What the current CGPROGRAM block has declared already: the libraries
   // (written once, where the vertex part first includes them) and the
-  // uniforms by (name, type) (declared once).
+  // uniforms, by name with their type (declared once).
   std::set<std::string> writtenLibraries;
-  std::set<std::pair<std::string, int32>> declaredUniforms;
+  std::map<std::string, int32> declaredUniforms;
+  // The libraries the current pass's fragment program includes (null when
+  // it has none): a library that only the vertex program includes is part
+  // of the vertex program alone.
+  const std::set<std::string>* fragmentIncludes = nullptr;
+  // The program being written belongs to the vertex program alone, whose
+  // texture fetches cannot choose a level of detail (see GenerateCall).
+  bool levelZeroFetches = false;
   // The global variables the programs of the current CGPROGRAM block have
   // declared (libraries and stage programs share the block), by name, with
   // their Cg type: a global matrix is a matrix in every function after it.

@@ -38,14 +38,16 @@ void CShaderLabMapper::InitializeFunctionMap() {
       {"mix", "lerp"},
   };
   // Names that Cg spells alike: the zor functions of the built-in Cg text,
-  // the scalar constructors and the GLSL functions Cg shares.
+  // the scalar constructors and the GLSL functions Cg shares. inverse is not
+  // one of them (Cg has no matrix inverse): a call of it is written only
+  // where the program defines a function of that name.
   static constexpr std::string_view kSameNames[] = {
       "zorCalcShadowCoord", "zorCalcShadowAttenuation", "zorCalcLightMapUV",
       "zorCalcInstanceWorldMatrix", "zorCalcInstanceUVScaleOffset", "zorCalcInstanceDiffuseColor",
       "zorCalcSkinMatrix", "zorGammatoLinear", "zorLineartoGamma", "defined", "void", "int",
       "float", "bool", "pow", "exp", "exp2", "log", "log2", "sqrt", "abs", "sign", "floor", "ceil",
       "min", "max", "radians", "degrees", "sin", "cos", "tan", "asin", "acos", "length",
-      "distance", "dot", "cross", "normalize", "reflect", "refract", "inverse", "transpose",
+      "distance", "dot", "cross", "normalize", "reflect", "refract", "transpose",
       "clamp", "step", "smoothstep",
   };
   functionMap.Prepare(std::size(kRenamed) + std::size(kSameNames));
@@ -101,6 +103,22 @@ bool CShaderLabMapper::FindCallName(const std::string& name, std::size_t argumen
   return true;
 }
 
+bool CShaderLabMapper::FindVertexCallName(const std::string& name, std::size_t argumentCount,
+                                          std::string_view& result, std::string_view& trailing) const {
+  trailing = std::string_view();
+  if (!FindCallName(name, argumentCount, result)) {
+    return false;
+  }
+  if (result == "UNITY_SAMPLE_TEX2D") {
+    result = "UNITY_SAMPLE_TEX2D_LOD";
+    trailing = ", 0.0";
+  } else if (result == "UNITY_SAMPLE_TEXCUBE") {
+    result = "UNITY_SAMPLE_TEXCUBE_LOD";
+    trailing = ", 0.0";
+  }
+  return true;
+}
+
 const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& name) const {
   return userFunctions.Find(name);
 }
@@ -108,6 +126,18 @@ const std::string* CShaderLabMapper::FindUserFunctionType(const std::string& nam
 std::string CShaderLabMapper::GetUserFunctionType(const std::string& name) const {
   const std::string* type = userFunctions.Find(name);
   return type ? *type : std::string();
+}
+
+bool CShaderLabMapper::RenamesCall(std::string_view name) const {
+  const std::string_view* builtin = functionMap.Find(name);
+  return builtin != nullptr && *builtin != name;
+}
+
+std::string CShaderLabMapper::DescribeUnknownCall(const std::string& name) const {
+  if (name == "inverse") {
+    return "Function inverse is not available in Cg.\n";
+  }
+  return "Undefined function " + name + " found.\n";
 }
 
 std::string CShaderLabMapper::MapIdentifier(std::string name) const {

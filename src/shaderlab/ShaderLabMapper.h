@@ -107,11 +107,25 @@ class CShaderLabMapper {
   // view of name itself.
   bool FindCallName(const std::string& name, std::size_t argumentCount,
                     std::string_view& result) const;
+  // FindCallName for a call in a vertex program, where a texture fetch
+  // cannot choose its level of detail: the fetches that let the hardware
+  // choose it in a fragment program read level 0 there, written as the LOD
+  // fetch whose last argument is trailing (", 0.0"); trailing is empty for
+  // every other call.
+  bool FindVertexCallName(const std::string& name, std::size_t argumentCount, std::string_view& result,
+                          std::string_view& trailing) const;
   // The registered return type text, or "" (built-ins are not registered).
   std::string GetUserFunctionType(const std::string& name) const;
   // GetUserFunctionType without a copy: null when the name is not
   // registered. Valid until the registered names change.
   const std::string* FindUserFunctionType(const std::string& name) const;
+  // Whether a call of the name is written under another name (mix is
+  // written lerp): a function the program defines under that name would
+  // never be called.
+  bool RenamesCall(std::string_view name) const;
+  // The message for a call that FindCallName does not know: the LUMO
+  // functions that Cg has no counterpart for are named as such.
+  std::string DescribeUnknownCall(const std::string& name) const;
   // identifierMap is never filled: returns its argument.
   std::string MapIdentifier(std::string name) const;
 

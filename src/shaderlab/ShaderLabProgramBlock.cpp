@@ -118,6 +118,10 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   if (!EmitLine(out, "#define LUMO_PLATFORM_UNITY") || !AppendBuiltinFunctions(out, pass->flags)) {
     return false;
   }
+  const auto fragment = pass->shaders.find(SHADER_TYPE_FRAGMENT);
+  fragmentIncludes = fragment != pass->shaders.end() && fragment->second && fragment->second->program
+                         ? &fragment->second->program->includes
+                         : nullptr;
   for (const auto& stage : pass->shaders) {
     const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
@@ -139,6 +143,9 @@ bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTSha
 
 bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                                         const LibraryMap& libraryMap) {
+  if (!CheckStageNames(shaderType, shader, libraryMap)) {
+    return false;
+  }
   BlendAttributeMap blendAttributes;
   if (shader.program && !GeneratePassedThroughDefines(out, *shader.program)) {
     return false;
@@ -176,7 +183,10 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
       continue;
     }
     const BlendAttributeMap noBlendAttributes;
-    if (!GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes)) {
+    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
+    const bool written = GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes);
+    levelZeroFetches = false;
+    if (!written) {
       return AddError("Failed to generate Program code.\n");
     }
   }
@@ -192,7 +202,10 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (shader.output && !ReadStageValues(io->outputs, shader.output->statements, false)) {
     return false;
   }
-  return GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
+  levelZeroFetches = shaderType == SHADER_TYPE_VERTEX;
+  const bool written = GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
+  levelZeroFetches = false;
+  return written;
 }
 
 bool CShaderLabGenerator::ReadStageValues(
@@ -403,8 +416,15 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
       return false;
     }
     // Both shader types share the block's program: a uniform both declare
-    // is declared once.
-    if (!declaredUniforms.emplace(value->name, value->type).second) {
+    // is declared once, which it can be only with one type.
+    const auto declared = declaredUniforms.emplace(value->name, value->type);
+    if (!declared.second) {
+      if (declared.first->second != value->type) {
+        const CCommonCompileParam& param = *GetCommonCompileParam();
+        return AddError("Uniform " + value->name + " is declared as both " +
+                        param.GetTypeName(static_cast<uint32>(declared.first->second)) + " and " +
+                        param.GetTypeName(static_cast<uint32>(value->type)) + " in one pass.\n");
+      }
       continue;
     }
     std::string line;

@@ -24,6 +24,14 @@ bool IsOperatorParent(uint32 parentType) {
   return type == NODE_MEMBER || type == NODE_ARR_INDEX || IsArithmetic(type) || IsComparisonOrLogical(type);
 }
 
+// Whether the node is the object of a swizzle that reads no fourth
+// component (pos.xyz, pos.x): the engine's camera position has three, and
+// only such a swizzle can read it as it is.
+bool IsSwizzleOfThreeComponents(const SASTNode& node, const SASTNode* parent) {
+  return parent && parent->type == NODE_MEMBER && parent->left.get() == &node &&
+         parent->text.find_first_of("wa") == std::string::npos;
+}
+
 // Closes the scope that a block opened, on every way out of the block.
 class CScopeGuard {
  public:
@@ -68,7 +76,7 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
     case NODE_TYPE:
       return GenerateTypeName(out, *node);
     case NODE_IDENTIFIER:
-      return GenerateIdentifier(out, context, *node, parentType);
+      return GenerateIdentifier(out, context, *node, parentType, parent);
     case NODE_NUMBER:
     case NODE_BOOL:
       return GenerateLiteral(out, *node);
@@ -224,7 +232,7 @@ bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLa
 }
 
 bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context,
-                                             const SASTNode& node, uint32 parentType) {
+                                             const SASTNode& node, uint32 parentType, const SASTNode* parent) {
   // The same as ReplaceBuiltinUniform and the prefix functions below, but
   // written straight into out instead of through a copy of the name.
   const std::string& text = node.text;
@@ -233,6 +241,12 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   if (builtin) {
     const CCommonCompileParam::SBuiltinUniformEntry& uniform = GetCommonCompileParam()->GetBuiltinUniformEntry(*builtin);
     const std::string_view name = uniform.unityName;
+    if (name.empty()) {
+      // The shadow-map and instance-data uniforms: the built-in Cg text
+      // reaches the engine's shadow map through its own macros, and the
+      // engine has no uniform for the program to name.
+      return AddError(text + " has no ShaderLab counterpart.\n");
+    }
     if (context.variables) {
       // So that a product with a built-in matrix is written with mul.
       context.variables->Declare(name, CgTypeName(uniform.type), false);
@@ -242,6 +256,9 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
         return Emit(out, {"(", kNegatedLightPrefix, name, ")"});
       }
       return Emit(out, {kNegatedLightPrefix, name});
+    }
+    if (name == "_WorldSpaceCameraPos" && !IsSwizzleOfThreeComponents(node, parent)) {
+      return Emit(out, {"float4(", name, ", 1.0)"});
     }
     return Emit(out, {name});
   }

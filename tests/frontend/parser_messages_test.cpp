@@ -196,10 +196,13 @@ INSTANTIATE_TEST_SUITE_P(
                   Chain({"Unexpected token: define\n", Located(6, "\t\t# define X", kUnexpected),
                          "Failed to read preprocessor.\n", "Failed to read function.\n"},
                         kLibraryLines)},
-        // A directive line ending in a comment has no line feed token, so the
-        // next line's tokens are read as further arguments.
-        SChainRow{"DirectiveEndingInComment", "T", Library("\t#define X 1 // one\n\tfloat y;"),
-                  Chain({"Unexpected token: ;\n", Located(5, "\tfloat y;", kUnexpected), "Failed to read preprocessor.\n"},
+        // A directive's arguments end at its line feed: an operator there has
+        // no operand, and the next line gives it none.
+        SChainRow{"DirectiveOperatorAtTheLineEnd", "T", Library("\t#define X 1 +\n\t2;"),
+                  Chain({kEndOfFile, Located(4, "\t#define X 1 +", kUnexpected), "Failed to read preprocessor.\n"},
+                        kLibraryLines)},
+        SChainRow{"DirectiveCallOpenAtTheLineEnd", "T", Library("\t#define F(a,\n\tb) a\n"),
+                  Chain({kEndOfFile, Located(4, "\t#define F(a,", kUnexpected), "Failed to read preprocessor.\n"},
                         kLibraryLines)}),
     [](const ::testing::TestParamInfo<SChainRow>& info) { return std::string(info.param.name); });
 

@@ -98,6 +98,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "BLOCK{#ifdef(X); STMT(ASSIGN(x, 1)); #endif(); #define(K, 2.0); STMT(ASSIGN(y, K))}"}),
     RowName);
 
+// A directive's arguments end at the line feed of its line: no operator of
+// the next line continues them, and a line comment ends the line too. (An
+// operator at the end of the line has no operand: see the message chains.)
+INSTANTIATE_TEST_SUITE_P(
+    DirectiveLineEnds, FunctionBodyTreeTest,
+    ::testing::Values(
+        STreeRow{"PrefixDecrementOnTheNextLine", "#ifdef USE_FOG\n--x;\n#endif",
+                 "BLOCK{#ifdef(USE_FOG); STMT(PRE_DEC(x)); #endif()}"},
+        STreeRow{"PrefixIncrementOnTheNextLine", "#if A\n++x;", "BLOCK{#if(A); STMT(PRE_INC(x))}"},
+        STreeRow{"MemberAndCallOnTheNextLine", "#ifdef A\n(b).x = f\n(c);",
+                 "BLOCK{#ifdef(A); STMT(ASSIGN(MEMBER(P:b, x), CALL f(c)))}"},
+        STreeRow{"BinaryOperatorOnTheNextLine", "#if A\n-b;", "BLOCK{#if(A); STMT(SUB(_, b))}"},
+        STreeRow{"LineCommentEndsTheLine", "#define K 1.0 // one\nfloat y = K;",
+                 "BLOCK{#define(K, 1.0); STMT(ASSIGN(VAR(float, y), K))}"},
+        STreeRow{"BlankLinesAfterTheDirective", "#ifdef A\n\n\n--x;", "BLOCK{#ifdef(A); STMT(PRE_DEC(x))}"}),
+    RowName);
+
 TEST(FunctionTreeTest, ReadsParameterForms) {
   const SCompileRun run = CompileSource(Library(
       "void none() {}\nvoid some(float x = 1.0, vec4 p : VS_POSITION, S s) {}\nvoid semicolon(int a;) {}\n"

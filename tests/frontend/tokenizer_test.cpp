@@ -163,14 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         STokenRow{"/* a \n b */x", {{I, "x"}}},
         STokenRow{"a /* open to the end\n", {{I, "a"}}},
         STokenRow{"/*", {}},
-        STokenRow{"// comment\nx", {{I, "x"}}},
+        // The line feed after a line comment ends the line, as any line feed.
+        STokenRow{"// comment\nx", {{NL, "\n"}, {I, "x"}}},
         STokenRow{"x // last line", {{I, "x"}}},
         STokenRow{"x //", {{I, "x"}}},
-        STokenRow{"#define A 1 // note\ny", {{K, "#"}, {D, "define"}, {I, "A"}, {N, "1"}, {I, "y"}}},
-        STokenRow{"x // \xc3\xa9\x80\xff\ny", {{I, "x"}, {I, "y"}}},
+        STokenRow{"#define A 1 // note\ny", {{K, "#"}, {D, "define"}, {I, "A"}, {N, "1"}, {NL, "\n"}, {I, "y"}}},
+        STokenRow{"x // \xc3\xa9\x80\xff\ny", {{I, "x"}, {NL, "\n"}, {I, "y"}}},
         STokenRow{"/* \xff\x80 */ z", {{I, "z"}}},
         STokenRow{"a/b", {{I, "a"}, {K, "/"}, {I, "b"}}},
-        STokenRow{"  \t\r /* only */ // comments\n  ", {}},
+        STokenRow{"  \t\r /* only */ // comments\n  ", {{NL, "\n"}}},
         STokenRow{"", {}}));
 
 // A row of a failing source: the whole message list and the tokens found

@@ -178,12 +178,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "shader vertex { vec2 uv(vec2 a) { return a; } void main() {} }\n" + kFragment,
                      kCore430,
                      {"Attribute uv is written as #define uv ZOR_Tex, which would also rewrite the function uv.\n",
-                      "Failed to generate Attribute code.\n"}},
-        SFailureCase{"StageMacroAndALocal", "shader vertex { void main() { float IN = 1.0; } }\n" + kFragment,
-                     kWebGL1,
-                     {"The name IN is written as #define IN attribute, which would also rewrite the local IN in "
-                      "main.\n",
-                      "Failed to generate InOutDefine code.\n"}}),
+                      "Failed to generate Attribute code.\n"}}),
     FailureCaseName);
 
 // An attribute's word as a parameter and a local of the program, and the

@@ -99,8 +99,6 @@ TEST(GLSLMapperTest, WebGL1FormCallsWhatGLSLES100Has) {
             "Function inverse is not available in WebGL1.\n");
   EXPECT_EQ(webGL1Mapper.UnavailableReason("transpose", SHADER_TYPE_FRAGMENT), "");
   EXPECT_EQ(coreMapper.UnavailableReason("inverse", SHADER_TYPE_VERTEX), "");
-  webGL1Mapper.AddUserFunction("inverse");
-  EXPECT_EQ(webGL1Mapper.UnavailableReason("inverse", SHADER_TYPE_FRAGMENT), "");
 
   // The vertex stage's raw fetches; the fragment stage keeps the table's.
   const std::vector<std::pair<const char*, const char*>> vertexNames = {
@@ -144,8 +142,6 @@ TEST(GLSLMapperTest, DerivativesNeedAFragmentStageThatHasThem) {
     CGLSLMapper mapper(&graph);
     EXPECT_EQ(mapper.UnavailableReason("dFdy", row.shaderType), row.reason)
         << row.webGL1 << " " << row.textureLod << " " << row.shaderType;
-    mapper.AddUserFunction("dFdy");
-    EXPECT_EQ(mapper.UnavailableReason("dFdy", row.shaderType), "");
   }
 }
 

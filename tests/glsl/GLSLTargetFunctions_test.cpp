@@ -82,17 +82,6 @@ TEST(GLSLTargetCallTest, ExtensionsBringTheirFunctions) {
   EXPECT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
 }
 
-TEST(GLSLTargetCallTest, AProgramMayDefineAFunctionThatItsPreludeLacks) {
-  const SGeneration result = Generate(
-      OnePass(VertexMain("vec4 c = zorTextureCube(ZOR_REFLECTION_CUBE, vec3(1.0));",
-                         "vec4 zorTextureCube(samplerCube t, vec3 d) { return vec4(d, 1.0); }\n") +
-              kFragment),
-      kCore430);
-  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
-  EXPECT_NE(result.Code(0, 0).find("\tvec4 c = zorTextureCube(ZOR_REFLECTION_CUBE_vertex, vec3(1.0));\n"),
-            std::string::npos);
-}
-
 TEST(GLSLTargetCallTest, CoreFormKeepsInverseTransposeAndArrayInitialisers) {
   const SGeneration result =
       Generate(OnePass(VertexMain("mat4 m = transpose(inverse(ZOR_MATRIX_W));") +

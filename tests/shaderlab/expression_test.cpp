@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ShaderLabSnippets.h"
+#include "support/ShaderLabTestSupport.h"
 
 namespace {
 
@@ -170,9 +171,125 @@ TEST(ShaderLabExpressions, BuiltinUniforms) {
       {"x = dot(v, ZOR_LIGHT_DIR);", {"x = dot(v, (-1.0) * _WorldSpaceLightPos0);"}},
       {"v = -ZOR_LIGHT_DIR;", {"v =  - ((-1.0) * _WorldSpaceLightPos0);"}},
       {"x = ZOR_TIME;", {"x = _Time.y;"}},
-      {"v = ZOR_CAMERA_POS + ZOR_LIGHT_COLOR;", {"v = _WorldSpaceCameraPos + _LightColor0;"}},
-      {"v = ZOR_SHADOW_PARAM_0;", {"v = ;"}},
+      {"v = ZOR_LIGHT_COLOR;", {"v = _LightColor0;"}},
   });
+}
+
+// The light direction is written as a product, which keeps its meaning
+// under every operator that can stand over it: it is parenthesised where
+// any operator binds it, and stands bare where nothing binds tighter.
+TEST(ShaderLabExpressions, LightDirectionKeepsItsMeaningUnderEveryOperator) {
+  const std::string L = "((-1.0) * _WorldSpaceLightPos0)";
+  ExpectRows({
+      {"v = v + ZOR_LIGHT_DIR;", {"v = v + " + L + ";"}},
+      {"v = v - ZOR_LIGHT_DIR;", {"v = v - " + L + ";"}},
+      {"v = v * ZOR_LIGHT_DIR;", {"v = v * " + L + ";"}},
+      {"v = 2.0 / ZOR_LIGHT_DIR;", {"v = 2.0 / " + L + ";"}},
+      {"v = ZOR_LIGHT_DIR * 2.0;", {"v = " + L + " * 2.0;"}},
+      {"v = -(ZOR_LIGHT_DIR);", {"v =  - " + L + ";"}},
+      {"v = m * ZOR_LIGHT_DIR;", {"v = mul(m, " + L + ");"}},
+      {"v = ZOR_LIGHT_DIR * m;", {"v = mul(" + L + ", m);"}},
+      {"x = ZOR_LIGHT_DIR[1];", {"x = " + L + "[1];"}},
+      {"x = (ZOR_LIGHT_DIR).x;", {"x = " + L + ".x;"}},
+      {"x = ZOR_LIGHT_DIR.x / ZOR_LIGHT_DIR.y;", {"x = " + L + ".x / " + L + ".y;"}},
+      {"bool b = ZOR_LIGHT_DIR.y == x && x < ZOR_LIGHT_DIR.z;",
+       {"bool b = ((" + L + ".y == x) && (x < " + L + ".z));"}},
+      {"v = vec4(ZOR_LIGHT_DIR.xyz, 1.0);", {"v = float4(" + L + ".xyz, 1.0);"}},
+      // An assignment binds less tightly than the product.
+      {"v += ZOR_LIGHT_DIR;", {"v += (-1.0) * _WorldSpaceLightPos0;"}},
+      {"v -= ZOR_LIGHT_DIR;", {"v -= (-1.0) * _WorldSpaceLightPos0;"}},
+      {"v *= ZOR_LIGHT_DIR;", {"v *= (-1.0) * _WorldSpaceLightPos0;"}},
+      {"v /= ZOR_LIGHT_DIR;", {"v /= (-1.0) * _WorldSpaceLightPos0;"}},
+  });
+}
+
+// The engine's camera position has three components; the LUMO value has a
+// fourth, 1.0. A swizzle of the first three reads the engine's value as it
+// is, anything else reads the four-component value.
+TEST(ShaderLabExpressions, CameraPositionIsAFourComponentValue) {
+  ExpectRows({
+      {"v = ZOR_CAMERA_POS + ZOR_LIGHT_COLOR;", {"v = float4(_WorldSpaceCameraPos, 1.0) + _LightColor0;"}},
+      {"x = dot(v, ZOR_CAMERA_POS);", {"x = dot(v, float4(_WorldSpaceCameraPos, 1.0));"}},
+      {"v = m * ZOR_CAMERA_POS;", {"v = mul(m, float4(_WorldSpaceCameraPos, 1.0));"}},
+      {"w = ZOR_CAMERA_POS.xyz;", {"w = _WorldSpaceCameraPos.xyz;"}},
+      {"w = ZOR_CAMERA_POS.zyx;", {"w = _WorldSpaceCameraPos.zyx;"}},
+      {"x = ZOR_CAMERA_POS.g;", {"x = _WorldSpaceCameraPos.g;"}},
+      {"x = ZOR_CAMERA_POS.w;", {"x = float4(_WorldSpaceCameraPos, 1.0).w;"}},
+      {"v = ZOR_CAMERA_POS.xyzw;", {"v = float4(_WorldSpaceCameraPos, 1.0).xyzw;"}},
+      {"v = ZOR_CAMERA_POS.rgba;", {"v = float4(_WorldSpaceCameraPos, 1.0).rgba;"}},
+      {"x = v.w + ZOR_CAMERA_POS.x;", {"x = v.w + _WorldSpaceCameraPos.x;"}},
+  });
+}
+
+// The shadow-map and instance-data uniforms have no uniform of the engine
+// that the program could name.
+TEST(ShaderLabExpressions, EngineUniformsWithoutUnityNameFail) {
+  for (const char* name : {"ZOR_SHADOWMAP", "ZOR_SHADOW_PARAM_0", "ZOR_SHADOW_PARAM_1", "ZOR_INSTANCE_DATA_MAP",
+                           "ZOR_INSTANCE_DATA_PARAM_0", "ZOR_INSTANCE_DATA_PARAM_1"}) {
+    const std::vector<std::string> expected = {"error: " + std::string(name) + " has no ShaderLab counterpart.\n",
+                                               kFailed};
+    EXPECT_EQ(snippets::VertexMainLines("v = vec4(1.0);\nzorSink(" + std::string(name) + ");",
+                                        "void zorSink(vec4 a) {}\n"),
+              expected)
+        << name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A vertex program cannot let the hardware choose a texture's level of
+// detail: its fetches read level 0, and so do those of a library that only
+// the vertex program includes. A fragment program's keep their form, and so
+// do a library's that both include, which the block writes once for both.
+TEST(ShaderLabExpressions, TextureFetchesOfAVertexProgramReadLevelZero) {
+  lumotest::SPassText pass;
+  pass.vertexUniforms = "uniform vertex { sampler2D tex; samplerCube env; }\n";
+  pass.vertexProgram =
+      "#include \"User/Fetch\"\n"
+      "#include \"User/VertexFetch\"\n"
+      "vec4 helper(sampler2D t) { return zorTextureRaw(t, vec2(0.5)); }\n"
+      "void main() {\n"
+      "pos = zorTexture(tex, position.xy) + zorTextureCube(env, position) + zorTextureCubeRaw(env, position);\n"
+      "pos = zorTextureCubeLOD(env, position, 2.0) + helper(tex) + fetch(tex, position.xy) + vertexFetch(env);\n"
+      "}\n";
+  pass.fragmentUniforms = "uniform fragment { sampler2D tex; }\n";
+  pass.fragmentProgram =
+      "#include \"User/Fetch\"\n"
+      "void main() { color = zorTexture(tex, vec2(0.5)) + fetch(tex, vec2(0.5)); }\n";
+  const std::string shared =
+      "#version 1\nlumolib \"User/Fetch\"\n{\n\tvec4 fetch(sampler2D t, vec2 uv) { return zorTexture(t, uv); }\n}\n";
+  const std::string vertexOnly =
+      "#version 1\nlumolib \"User/VertexFetch\"\n{\n"
+      "\tvec4 vertexFetch(samplerCube c) { return zorTextureCube(c, vec3(1.0)); }\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}),
+                                                             {{"fetch", shared}, {"vertex", vertexOnly}});
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\tUNITY_DECLARE_TEXCUBE(env);", "\t\t\tstruct f2s"),
+            "\t\t\tfloat4 fetch(sampler2D t, float2 uv)\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEX2D(t, uv);\n"
+            "\t\t\t}\n"
+            "\t\t\tfloat4 vertexFetch(samplerCUBE c)\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEXCUBE_LOD(c, float3(1.0, 1.0, 1.0), 0.0);\n"
+            "\t\t\t}\n"
+            "\t\t\tfloat4 helper(sampler2D t)\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEX2D_LOD(t, float2(0.5, 0.5), 0.0);\n"
+            "\t\t\t}\n"
+            "\t\t\tv2f vert (appdata ZorInput)\n"
+            "\t\t\t{\n"
+            "\t\t\t\tv2f ZorOutput;\n"
+            "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEX2D_LOD(tex, ZorInput.position.xy, 0.0) + "
+            "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0) + "
+            "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0);\n"
+            "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 2.0) + helper(tex) + "
+            "fetch(tex, ZorInput.position.xy) + vertexFetch(env);\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n");
+  EXPECT_NE(run.text.find("\t\t\t\tZorOutput.color = UNITY_SAMPLE_TEX2D(tex, float2(0.5, 0.5)) + "
+                          "fetch(tex, float2(0.5, 0.5));\n"),
+            std::string::npos)
+      << run.text;
 }
 
 }  // namespace

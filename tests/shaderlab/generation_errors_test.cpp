@@ -65,6 +65,13 @@ std::vector<SErrorRow> ErrorRows() {
     rows.push_back({"vec3 uniform in a later pass", {good, bad},
                     {"vec3 cannot be used in Uniform. / UniformName: dir\n", kProperties}});
   }
+  {
+    SPassText pass;
+    pass.vertexUniforms = "uniform vertex { float shade; }\n";
+    pass.fragmentUniforms = "uniform fragment { vec4 shade; }\n";
+    rows.push_back({"uniform of one name and two types in the stages of one pass", {pass},
+                    {"Uniform shade is declared as both float and vec4 in one pass.\n", kSubShader}});
+  }
   rows.push_back({"uniform statement that is no constant declaration",
                   {With(&SPassText::fragmentUniforms, "uniform fragment { float f = NOPE; }\n")},
                   {"Invalid const variable: NOPE", kProperties}});

@@ -48,9 +48,11 @@ TEST(ShaderLabMapper, MapsEveryBuiltinName) {
       {"zorMod", false, ""},
       {"zorUpdateMatrix", false, ""},
       {"texture", false, ""},
+      // Cg has no matrix inverse.
+      {"inverse", false, ""},
   };
   CShaderLabMapper mapper;
-  EXPECT_EQ(mapper.GetBuiltinFunctionCount(), 65u);
+  EXPECT_EQ(mapper.GetBuiltinFunctionCount(), 64u);
   for (const SMapRow& row : rows) {
     std::string result = "untouched";
     EXPECT_EQ(mapper.MapFunction(row.name, result), row.known) << row.name;
@@ -89,6 +91,28 @@ TEST(ShaderLabMapper, ClearingForgetsUserNamesOnly) {
   EXPECT_FALSE(mapper.MapFunction("helper", result));
   EXPECT_EQ(mapper.GetUserFunctionType("helper"), "");
   EXPECT_TRUE(mapper.MapFunction("mix", result));
+}
+
+TEST(ShaderLabMapper, InverseIsCallableOnlyAsAUserFunction) {
+  CShaderLabMapper mapper;
+  std::string result;
+  EXPECT_FALSE(mapper.MapFunction("inverse", result));
+  EXPECT_EQ(mapper.DescribeUnknownCall("inverse"), "Function inverse is not available in Cg.\n");
+  EXPECT_EQ(mapper.DescribeUnknownCall("helper"), "Undefined function helper found.\n");
+  mapper.AddUserFunction("inverse", "mat4");
+  ASSERT_TRUE(mapper.MapFunction("inverse", result));
+  EXPECT_EQ(result, "inverse");
+}
+
+TEST(ShaderLabMapper, TellsTheCallsWrittenUnderAnotherName) {
+  CShaderLabMapper mapper;
+  for (const char* renamed : {"mix", "fract", "mod", "atan", "dFdx", "inversesqrt", "zorTexture", "zorTextureRaw"}) {
+    EXPECT_TRUE(mapper.RenamesCall(renamed)) << renamed;
+  }
+  mapper.AddUserFunction("helper", "float");
+  for (const char* kept : {"pow", "transpose", "zorCalcLightMapUV", "defined", "helper", "inverse"}) {
+    EXPECT_FALSE(mapper.RenamesCall(kept)) << kept;
+  }
 }
 
 TEST(ShaderLabMapper, ArcTangentByArgumentCount) {

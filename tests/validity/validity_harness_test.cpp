@@ -62,6 +62,10 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
       {prefix + "Function inverse is not available in Cg.\n\n", true, false, false},
       {prefix + "Function inverse is not available in WebGL1.\n\n", false, false, true},
       {prefix + "ZOR_SHADOW_PARAM_0 has no ShaderLab counterpart.\n\n", true, false, false},
+      {prefix + "v2f is used by the generated Cg text and cannot be used as a name.\n\n", true, false, false},
+      {prefix + "IN is used by the generated GLSL text and cannot be used as a name.\n\n", false, true, true},
+      {prefix + "mix is a built-in function and cannot be used as a name.\n\n", true, true, true},
+      {prefix + "Uniform shade is declared as both float and vec4 in one pass.\n\n", true, false, false},
       {prefix + "WebGL1 does not support integer varying n.\n\n", false, false, true},
       {prefix + "Function zorTextureCube is not available in the vertex stage.\n\n", false, true, true},
       {prefix + "Function zorCalcSkinMatrix is not available without #pragma lumo_enabled_extension "

@@ -151,7 +151,7 @@ Shader "Statement/Forms"
 				}
 				bool lit = (texel.a >= cutoff);
 				float t = _Time.y;
-				ZorOutput.color = float4(ZorInput.lightTerm, 1.0) * texel + float4(zorMod(t, 1.0), zorMod(t, 1.0), zorMod(t, 1.0), zorMod(t, 1.0)) * float4(frac(t), frac(t), frac(t), frac(t)) + _WorldSpaceCameraPos * rsqrt(2.0);
+				ZorOutput.color = float4(ZorInput.lightTerm, 1.0) * texel + float4(zorMod(t, 1.0), zorMod(t, 1.0), zorMod(t, 1.0), zorMod(t, 1.0)) * float4(frac(t), frac(t), frac(t), frac(t)) + float4(_WorldSpaceCameraPos, 1.0) * rsqrt(2.0);
 				ZorOutput.color.rgb = lerp(ZorOutput.color.rgb, float3(atan(t), atan2(t, 2.0), 0.0), 0.5);
 				return ZorOutput;
 			}

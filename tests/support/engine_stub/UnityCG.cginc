@@ -28,6 +28,7 @@ float4 unity_LightmapST;
 #define UNITY_DECLARE_TEX2D(name) Texture2D name; SamplerState sampler##name
 #define UNITY_DECLARE_TEXCUBE(name) TextureCube name; SamplerState sampler##name
 #define UNITY_SAMPLE_TEX2D(name, uv) name.Sample(sampler##name, uv)
+#define UNITY_SAMPLE_TEX2D_LOD(name, uv, lod) name.SampleLevel(sampler##name, uv, lod)
 #define UNITY_SAMPLE_TEXCUBE(name, dir) name.Sample(sampler##name, dir)
 #define UNITY_SAMPLE_TEXCUBE_LOD(name, dir, lod) name.SampleLevel(sampler##name, dir, lod)
 

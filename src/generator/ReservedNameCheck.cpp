@@ -1,0 +1,31 @@
+#include "generator/ReservedNameCheck.h"
+
+namespace shaderengine {
+
+bool CReservedNameCheck::OnName(const SDeclaredName& declared) {
+  const std::string& name = *declared.name;
+  const uint32 sources = FindReservedWord(*rules.table, name);
+  const bool definesFunction = declared.kind == DECLARED_FUNCTION || declared.kind == DECLARED_STRUCT;
+  const bool redefinesBuiltin =
+      (sources & rules.functionWords) != 0 &&
+      (declared.kind == DECLARED_STRUCT ||
+       (declared.kind == DECLARED_FUNCTION && !(declared.function && TakesStruct(*declared.function))));
+  if ((sources & rules.languageWords) != 0 || redefinesBuiltin || IsReservedByPattern(name)) {
+    message = name + " is a reserved word in " + rules.language + " and cannot be used as a name.\n";
+    return false;
+  }
+  const bool generated = (sources & rules.generatedMacros) != 0 ||
+                         ((sources & rules.generatedNames) != 0 && declared.kind != DECLARED_MEMBER) ||
+                         IsGeneratedName(name);
+  if (generated) {
+    message = name + " is used by the generated " + rules.language + " text and cannot be used as a name.\n";
+    return false;
+  }
+  if (definesFunction && RenamesCall(name)) {
+    message = name + " is a built-in function and cannot be used as a name.\n";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace shaderengine

@@ -1,0 +1,157 @@
+// The declared names that the Cg text of a CGPROGRAM block cannot take:
+// what Cg and HLSL reserve, their type names and built-in functions, and the
+// names of the generated text. Each is refused in the roles where it would
+// break the text, and only there.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/ReservedNameSources.h"
+#include "support/ShaderLabTestSupport.h"
+
+namespace {
+
+using lumotest::ENameRole;
+
+const std::string kSubShader = "Failed to generate SubShader code.\n";
+
+std::string Reserved(const std::string& name) {
+  return name + " is a reserved word in Cg and cannot be used as a name.\n";
+}
+std::string Generated(const std::string& name) {
+  return name + " is used by the generated Cg text and cannot be used as a name.\n";
+}
+std::string Builtin(const std::string& name) {
+  return name + " is a built-in function and cannot be used as a name.\n";
+}
+
+struct SNameRow {
+  std::string name;
+  ENameRole role;
+  // The refusal; empty for a name the role takes.
+  std::string message;
+};
+
+void ExpectRows(const std::vector<SNameRow>& rows) {
+  for (const SNameRow& row : rows) {
+    const lumotest::SNameSource source = lumotest::NameSource(row.role, row.name);
+    const lumotest::SShaderLabRun run = lumotest::RunShaderLab(source.shader, source.libraries);
+    const std::string what = row.name + " as " + lumotest::RoleName(row.role);
+    ASSERT_TRUE(run.compiled) << what << ": " << run.compileMessage;
+    if (row.message.empty()) {
+      EXPECT_TRUE(run.generated) << what << ": " << ::testing::PrintToString(run.messages);
+      continue;
+    }
+    std::vector<std::string> chain = {row.message};
+    if (row.role == ENameRole::LIBRARY_FUNCTION) {
+      chain.push_back("Failed to generate Program code.\n");
+    }
+    chain.push_back(kSubShader);
+    EXPECT_FALSE(run.generated) << what;
+    EXPECT_EQ(run.messages, chain) << what;
+  }
+}
+
+TEST(ShaderLabReservedNames, LanguageWordsAreRefusedInEveryRole) {
+  ExpectRows({
+      {"half2", ENameRole::LOCAL, Reserved("half2")},
+      {"fixed4", ENameRole::GLOBAL, Reserved("fixed4")},
+      {"half", ENameRole::VERTEX_UNIFORM, Reserved("half")},
+      {"fixed", ENameRole::PARAMETER, Reserved("fixed")},
+      {"sampler", ENameRole::ATTRIBUTE, Reserved("sampler")},
+      {"matrix", ENameRole::MEMBER, Reserved("matrix")},
+      {"float4x4", ENameRole::STRUCT, Reserved("float4x4")},
+      {"technique", ENameRole::VERTEX_OUTPUT, Reserved("technique")},
+      {"cbuffer", ENameRole::FRAGMENT_OUTPUT, Reserved("cbuffer")},
+      {"static", ENameRole::FUNCTION, Reserved("static")},
+      {"texture", ENameRole::LIBRARY_FUNCTION, Reserved("texture")},
+      {"min16float2", ENameRole::LOCAL, Reserved("min16float2")},
+      {"SamplerState", ENameRole::LOCAL, Reserved("SamplerState")},
+      {"linear", ENameRole::LOCAL, Reserved("linear")},
+      // Two underscores in a row, and GLSL's own variables.
+      {"a__b", ENameRole::LOCAL, Reserved("a__b")},
+      {"__x", ENameRole::MEMBER, Reserved("__x")},
+      {"gl_Position", ENameRole::VERTEX_OUTPUT, Reserved("gl_Position")},
+  });
+}
+
+TEST(ShaderLabReservedNames, BuiltinFunctionNamesAreRefusedForFunctionsAndStructs) {
+  ExpectRows({
+      {"saturate", ENameRole::FUNCTION, Reserved("saturate")},
+      {"tex2D", ENameRole::STRUCT, Reserved("tex2D")},
+      {"clip", ENameRole::LIBRARY_FUNCTION, Reserved("clip")},
+      {"noise", ENameRole::FUNCTION, Reserved("noise")},
+      // A struct parameter makes an overload: no built-in takes a struct.
+      {"noise", ENameRole::FUNCTION_TAKING_STRUCT, ""},
+      // As variables they only hide the function where it is not called.
+      {"lit", ENameRole::LOCAL, ""},
+      {"saturate", ENameRole::GLOBAL, ""},
+      {"length", ENameRole::MEMBER, ""},
+  });
+}
+
+TEST(ShaderLabReservedNames, NamesOfTheGeneratedTextAreRefused) {
+  ExpectRows({
+      {"ZorInput", ENameRole::LOCAL, Generated("ZorInput")},
+      {"ZorOutput", ENameRole::PARAMETER, Generated("ZorOutput")},
+      {"appdata", ENameRole::STRUCT, Generated("appdata")},
+      {"v2f", ENameRole::GLOBAL, Generated("v2f")},
+      {"f2s", ENameRole::VERTEX_UNIFORM, Generated("f2s")},
+      {"vert", ENameRole::FUNCTION, Generated("vert")},
+      {"frag", ENameRole::LIBRARY_FUNCTION, Generated("frag")},
+      {"zorMod", ENameRole::FUNCTION, Generated("zorMod")},
+      {"zorUpdateMatrix", ENameRole::LOCAL, Generated("zorUpdateMatrix")},
+      {"zorCalcLightMapUV", ENameRole::FUNCTION_TAKING_STRUCT, Generated("zorCalcLightMapUV")},
+      // Written for every matrix product and for mix, whatever hides them.
+      {"mul", ENameRole::LOCAL, Generated("mul")},
+      {"lerp", ENameRole::PARAMETER, Generated("lerp")},
+      // The engine's names may be macros, which rewrite members too.
+      {"UNITY_MATRIX_V", ENameRole::MEMBER, Generated("UNITY_MATRIX_V")},
+      {"_Time", ENameRole::MEMBER, Generated("_Time")},
+      {"UNITY_SAMPLE_TEX2D", ENameRole::ATTRIBUTE, Generated("UNITY_SAMPLE_TEX2D")},
+      {"LUMO_PLATFORM_UNITY", ENameRole::LOCAL, Generated("LUMO_PLATFORM_UNITY")},
+      // An engine uniform's name is written as the engine's name for it.
+      {"ZOR_TIME", ENameRole::LOCAL, Generated("ZOR_TIME")},
+      {"ZOR_SHADOWMAP", ENameRole::MEMBER, Generated("ZOR_SHADOWMAP")},
+      // A member of a user struct stands after a "." only.
+      {"mul", ENameRole::MEMBER, ""},
+      {"ZorInput", ENameRole::MEMBER, ""},
+  });
+}
+
+TEST(ShaderLabReservedNames, FunctionsThatLumoCallsUnderAnotherNameAreRefused) {
+  ExpectRows({
+      {"mix", ENameRole::FUNCTION, Builtin("mix")},
+      {"fract", ENameRole::FUNCTION_TAKING_STRUCT, Builtin("fract")},
+      {"zorTextureRaw", ENameRole::STRUCT, Builtin("zorTextureRaw")},
+      {"dFdx", ENameRole::LIBRARY_FUNCTION, Builtin("dFdx")},
+      {"mix", ENameRole::LOCAL, ""},
+  });
+}
+
+TEST(ShaderLabReservedNames, WordsOnlyGLSLReservesAreTaken) {
+  ExpectRows({
+      {"filter", ENameRole::LOCAL, ""},
+      {"input", ENameRole::GLOBAL, ""},
+      {"output", ENameRole::MEMBER, ""},
+      {"sample", ENameRole::PARAMETER, Reserved("sample")},
+      {"texture2D", ENameRole::LOCAL, Reserved("texture2D")},
+      {"inverse", ENameRole::FUNCTION, ""},
+      {"ZOR_PADDING0", ENameRole::LOCAL, ""},
+  });
+}
+
+// The first refused name of a stage is reported, the blocks before the
+// libraries and the libraries before the program.
+TEST(ShaderLabReservedNames, BlocksComeFirst) {
+  lumotest::SNameSource source = lumotest::NameSource(ENameRole::LOCAL, "half");
+  const std::string uniform = "\t\tshader vertex\n";
+  source.shader.replace(source.shader.find(uniform), uniform.size(),
+                        "\t\tuniform vertex\n\t\t{\n\t\t\tvec4 fixed;\n\t\t}\n" + uniform);
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(source.shader);
+  ASSERT_TRUE(run.compiled) << run.compileMessage;
+  EXPECT_EQ(run.messages, (std::vector<std::string>{Reserved("fixed"), kSubShader}));
+}
+
+}  // namespace
