@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <unordered_set>
 
+#include "glsl/GLSLReservedWords.h"
+
 namespace shaderengine {
 
 namespace {
@@ -17,17 +19,6 @@ const std::unordered_set<std::string_view>& TypeWords() {
       "uvec3",   "uvec4",   "dvec2",   "dvec3",   "dvec4",   "mat2",    "mat3",    "mat4",
       "mat2x2",  "mat2x3",  "mat2x4",  "mat3x2",  "mat3x3",  "mat3x4",  "mat4x2",  "mat4x3",
       "mat4x4",  "sampler2D", "samplerCube", "sampler3D", "sampler2DShadow"};
-  return kWords;
-}
-
-// Words that no declaration can take: a replacement that is one of them
-// cannot stand where the defined word is declared.
-const std::unordered_set<std::string_view>& Keywords() {
-  static const std::unordered_set<std::string_view> kWords = {
-      "attribute", "varying", "uniform", "in",    "out",    "inout",  "const",  "flat",
-      "smooth",    "layout",  "struct",  "if",    "else",   "for",    "while",  "do",
-      "return",    "break",   "continue", "discard", "true", "false",  "highp",  "mediump",
-      "lowp",      "precision", "invariant"};
   return kWords;
 }
 
@@ -67,13 +58,15 @@ bool IsSwizzleLike(std::string_view word) {
 }
 
 // A replacement can take the place of a declared name when it is one word
-// that is neither a keyword nor a built-in variable.
+// that is neither a keyword (or a word kept for one) nor a built-in
+// variable.
 bool IsDeclarable(std::string_view replacement) {
   if (replacement.empty() || !IsIdentifierStart(replacement[0])) return false;
   for (char c : replacement) {
     if (!IsIdentifierChar(c)) return false;
   }
-  return replacement.compare(0, 3, "gl_") != 0 && Keywords().count(replacement) == 0;
+  const uint32 keywords = GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED;
+  return replacement.compare(0, 3, "gl_") != 0 && (FindReservedWord(kGLSLReservedWords, replacement) & keywords) == 0;
 }
 
 struct SDefine {
@@ -119,11 +112,7 @@ class CDefineTable {
     bool used = false;
   };
 
-  static uint32_t Hash(std::string_view word) {
-    uint32_t hash = 2166136261u;
-    for (char c : word) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
-    return hash;
-  }
+  static uint32_t Hash(std::string_view word) { return HashReservedWord(word); }
 
   SSlot& SlotOf(std::string_view word) { return SlotOf(word, Hash(word)); }
 
