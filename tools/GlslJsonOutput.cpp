@@ -112,6 +112,11 @@ void WriteValues(CJsonWriter& json, const char* key,
     json.Element();
     json.Open('{');
     json.Member("name", JsonString(value->name));
+    // Only where the stage's text spells the name otherwise, so that the
+    // document of a shader without such a uniform keeps its bytes.
+    if (!value->writtenName.empty() && value->writtenName != value->name) {
+      json.Member("writtenName", JsonString(value->writtenName));
+    }
     json.Member("type", JsonString(CGLSLGenerator::GetGLSLTypeName(value->type, {})));
     if (packed) {
       json.Member("slot", std::to_string(value->slot));

@@ -14,7 +14,9 @@ std::string JsonString(const std::string& text);
 
 // The output description as JSON: name, target, and per pass its pass
 // type, render state, variants and, per stage ("vertex", "fragment"), the
-// code and the attribute, input, output, uniform and sampler lists.
+// code and the attribute, input, output, uniform and sampler lists. A
+// uniform or sampler whose name the stage's text spells otherwise (with the
+// stage's suffix) also carries "writtenName".
 std::string WriteGlslJson(const shaderengine::SCustomShaderDescriptor& descriptor,
                           const std::string& target);
 

@@ -36,6 +36,10 @@ struct SCustomShaderValue {
   std::string swizzle;
   int32 slot = -1;
   bool isBuiltin = false;
+  // The GLSL back end's name of a uniform or sampler in its stage's text:
+  // the name itself, or the name with the stage's suffix where the same name
+  // in both stages of a pass would be one program-wide uniform.
+  std::string writtenName;
 };
 
 // The GLSL output of one shader type.

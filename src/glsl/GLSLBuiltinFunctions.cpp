@@ -52,6 +52,62 @@ std::string BuildGLSLTextureFunctions(IGraph* graph, uint32 shaderType, uint32 c
   return text;
 }
 
+std::string BuildGLSLTransposeFunctions(bool mat2, bool mat3, bool mat4) {
+  std::string text;
+  const bool sizes[] = {mat2, mat3, mat4};
+  for (int size = 2; size <= 4; ++size) {
+    if (!sizes[size - 2]) continue;
+    const std::string type = "mat" + std::to_string(size);
+    text += "\n\t\t" + type + " " + kGLSLTransposeHelper + "(" + type + " SrcMat)\n\t\t{\n";
+    text += "\t\t\treturn " + type + "(";
+    // Column c of the result is row c of the source.
+    for (int column = 0; column < size; ++column) {
+      for (int row = 0; row < size; ++row) {
+        if (column != 0 || row != 0) text += ", ";
+        text += "SrcMat[" + std::to_string(row) + "][" + std::to_string(column) + "]";
+      }
+    }
+    text += ");\n\t\t}\n\t";
+  }
+  return text;
+}
+
+std::string GLSLPreludeLacks(const std::string& name, uint32 shaderType, bool shadow,
+                             bool instancing, bool skinning) {
+  // The pass extension that brings a function into the prelude.
+  enum EExtension { kAnyPass, kShadow, kInstancing, kSkinning };
+  struct SPreludeFunction {
+    const char* name;
+    uint32 shaderType;
+    EExtension extension;
+  };
+  static const SPreludeFunction kFunctions[] = {
+      {"zorTextureCube", SHADER_TYPE_FRAGMENT, kAnyPass},
+      {"zorTextureCubeLOD", SHADER_TYPE_FRAGMENT, kAnyPass},
+      {"zorCalcShadowCoord", SHADER_TYPE_VERTEX, kShadow},
+      {"zorCalcShadowAttenuation", SHADER_TYPE_FRAGMENT, kShadow},
+      {"zorCalcInstanceWorldMatrix", SHADER_TYPE_VERTEX, kInstancing},
+      {"zorCalcInstanceUVScaleOffset", SHADER_TYPE_VERTEX, kInstancing},
+      {"zorCalcInstanceDiffuseColor", SHADER_TYPE_VERTEX, kInstancing},
+      {"zorCalcSkinMatrix", SHADER_TYPE_VERTEX, kSkinning},
+  };
+  const bool enabled[] = {true, shadow, instancing, skinning};
+  const char* const extensionNames[] = {"", "normal_shadowmap", "instance_data_map",
+                                        "skinmesh_animation"};
+  if (name.compare(0, 3, "zor") != 0) return std::string();
+  for (const SPreludeFunction& function : kFunctions) {
+    if (name != function.name) continue;
+    if (shaderType != function.shaderType) {
+      return "Function " + name + " is not available in the " +
+             (shaderType == SHADER_TYPE_VERTEX ? "vertex" : "fragment") + " stage.\n";
+    }
+    if (enabled[function.extension]) return std::string();
+    return "Function " + name + " is not available without #pragma lumo_enabled_extension " +
+           extensionNames[function.extension] + ".\n";
+  }
+  return std::string();
+}
+
 void AppendGLSLBuiltinFunctions(std::string& text, IGraph* graph, bool shadow, uint32 shaderType,
                                 int32 shadowKind, bool instancing, bool skinning,
                                 uint32 colorSpace) {

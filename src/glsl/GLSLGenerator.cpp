@@ -3,9 +3,12 @@
 #include "glsl/GLSLGenerator.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "device/Graph.h"
 #include "glsl/GLSLBuiltinFunctions.h"
+#include "glsl/GLSLMacroCheck.h"
+#include "glsl/StringUtilities.h"
 
 namespace shaderengine {
 
@@ -119,8 +122,10 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   passState.renderState = state;
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
+    const std::set<std::string> sharedUniforms =
+        graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass, shaderType);
     if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
-                       stage)) {
+                       sharedUniforms, stage)) {
       return false;
     }
     passState.stages[shaderType] = stage;
@@ -134,10 +139,27 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
                                    const std::map<std::string, bool>& variants,
                                    const std::vector<uint32>& primitiveAttributes,
                                    const LibraryMap& libraryMap,
+                                   const std::set<std::string>& sharedUniforms,
                                    std::shared_ptr<SCustomShaderStage>& stage) {
   if (shaderType == -1) {
     return AddError("Invalid shader type\n");
   }
+  // The stage's additions to the node writer's rules hold until it ends.
+  struct SStageRules {
+    explicit SStageRules(CGLSLGenerator& generator) : generator(generator) {}
+    ~SStageRules() {
+      generator.stageFlags = nullptr;
+      generator.stageCallsTranspose = false;
+      generator.suffixedUniforms.clear();
+      generator.stageSuffix.clear();
+    }
+    SStageRules(const SStageRules&) = delete;
+    SStageRules& operator=(const SStageRules&) = delete;
+    CGLSLGenerator& generator;
+  } stageRules(*this);
+  stageFlags = &pass.flags;
+  suffixedUniforms = sharedUniforms;
+  stageSuffix = "_" + GetCommonCompileParam()->GetShaderTypeName(static_cast<uint32>(shaderType));
   const uint32 type = static_cast<uint32>(shaderType);
   // A pass made by hand may hold no shader record; it then has no blocks.
   const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
@@ -216,6 +238,21 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     return AddError("Failed to generate Uniform code.\n");
   }
 
+  if (stageCallsTranspose) {
+    // One overload per matrix size that the stage's text names: every
+    // matrix value comes from a declaration or a constructor that names its
+    // type.
+    const std::string* const named[] = {&attributeText, &inputText,   &outputText, &uniformText,
+                                        &builtinText,   &libraryText, &programText};
+    const auto names = [&named](const char* type) {
+      for (const std::string* text : named) {
+        if (ContainsWord(*text, type)) return true;
+      }
+      return false;
+    };
+    builtinText += BuildGLSLTransposeFunctions(names("mat2"), names("mat3"), names("mat4"));
+  }
+
   const std::string* const sections[] = {&versionText, &extensionText, &inOutText,  &headerText,
                                          &defineText,  &attributeText, &inputText,  &outputText,
                                          &uniformText, &builtinText,   &libraryText, &programText};
@@ -225,9 +262,107 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     return AddError(kGLSLTextTooLarge);
   }
   stage->code.reserve(total);
-  for (const std::string* section : sections) stage->code += *section;
+  std::vector<size_t> sectionEnds;
+  sectionEnds.reserve(std::size(sections));
+  for (const std::string* section : sections) {
+    stage->code += *section;
+    sectionEnds.push_back(stage->code.size());
+  }
+  if (!CheckMacroRewrites(stage->code, sectionEnds)) {
+    return false;
+  }
   runTextBytes += total;
   return true;
+}
+
+bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds) {
+  // The section that holds the #define names what the word stands for and
+  // which writer fails. The order is the one in which GenerateStage joins
+  // its sections.
+  enum { kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
+  // The defines of these sections stand for variables.
+  const uint32_t variableSections =
+      (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
+  SMacroClash clash;
+  if (!FindBrokenMacroRewrite(code, sectionEnds, variableSections, clash)) {
+    return true;
+  }
+  std::string subject = "The name ";
+  const char* failureLine = "Failed to generate Program code.\n";
+  switch (clash.section) {
+    case kAttributeSection:
+      subject = "Attribute ";
+      failureLine = "Failed to generate Attribute code.\n";
+      break;
+    case kOutputSection:
+      subject = "Output ";
+      failureLine = "Failed to generate Output code.\n";
+      break;
+    case kHeaderSection:
+    case kUniformSection:
+      subject = "Uniform ";
+      failureLine = "Failed to generate Uniform code.\n";
+      break;
+    default:
+      break;
+  }
+  AddError(subject + clash.name + " is written as #define " + clash.name + " " + clash.replacement +
+           ", which would also rewrite " + clash.rewritten + ".\n");
+  return AddError(failureLine);
+}
+
+namespace {
+
+// The name and type word that a uniform block statement declares; false
+// for a statement that declares nothing.
+bool DeclaredUniform(const SASTNode* node, std::string_view& name, std::string_view& typeWord) {
+  while (node != nullptr && (node->type == NODE_STATEMENT || node->type == NODE_DECLARATION ||
+                             node->type == NODE_SEMANTIC || node->type == NODE_ASSIGN)) {
+    node = node->left.get();
+  }
+  if (node == nullptr || node->type != NODE_VAR_DECL || node->left == nullptr || node->right == nullptr) {
+    return false;
+  }
+  name = node->right->text;
+  typeWord = node->left->text;
+  return true;
+}
+
+const SASTShaderUniform* UniformBlock(const SASTShaderPassDescriptor& pass, int32 shaderType) {
+  const auto shader = pass.shaders.find(shaderType);
+  return shader == pass.shaders.end() || shader->second == nullptr ? nullptr : shader->second->uniform.get();
+}
+
+}  // namespace
+
+std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass,
+                                                        int32 shaderType) const {
+  std::set<std::string> shared;
+  const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
+  const SASTShaderUniform* own = UniformBlock(pass, shaderType);
+  const SASTShaderUniform* other = UniformBlock(pass, otherType);
+  if (own == nullptr || other == nullptr) {
+    return shared;
+  }
+  const CCommonCompileParam& param = *GetCommonCompileParam();
+  // Blocks are short: every packed name of this stage is looked for among
+  // every declaration of the other.
+  for (const auto& statement : own->statements) {
+    std::string_view name;
+    std::string_view typeWord;
+    if (!DeclaredUniform(statement.get(), name, typeWord)) continue;
+    const uint32 type = param.GetTypeId(std::string(typeWord));
+    if (type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE) continue;
+    for (const auto& otherStatement : other->statements) {
+      std::string_view otherName;
+      std::string_view otherTypeWord;
+      if (DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) && otherName == name) {
+        shared.emplace(name);
+        break;
+      }
+    }
+  }
+  return shared;
 }
 
 std::string CGLSLGenerator::GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,

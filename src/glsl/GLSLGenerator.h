@@ -8,7 +8,9 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -133,13 +135,20 @@ class CGLSLGenerator : public CShaderGenerator {
                      const SASTShaderPassDescriptor& pass, const SRenderState& state,
                      const std::map<std::string, bool>& variants,
                      const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                     const std::set<std::string>& sharedUniforms,
                      std::shared_ptr<SCustomShaderStage>& stage);
+  // The packed uniforms of a stage whose names the other stage's uniform
+  // block also declares: in the std140 form they carry the stage's suffix.
+  std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType) const;
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
   std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
                               const std::map<std::string, bool>& variants) const;
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
+  // Fails, with a message that names the word and what it would rewrite,
+  // when one of the stage's #defines breaks its text.
+  bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds);
   std::string GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
                              const SRenderState& state, GLSLStageUniforms& stageUniforms);
 
@@ -161,7 +170,7 @@ class CGLSLGenerator : public CShaderGenerator {
   bool WriteOtherNode(std::string& out, const SASTNode& node, const SNodeContext& context, int depth);
   bool WriteTypeName(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context);
-  bool WriteCallName(std::string& out, const SASTNode& node);
+  bool WriteCallName(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteLimitError(bool tooDeep);
   // Any list of node pointers: a node's children, a directive's arguments,
   // a function's parameters.
@@ -183,6 +192,19 @@ class CGLSLGenerator : public CShaderGenerator {
   // kMaxGLSLTextBytes.
   size_t runTextBytes = 0;
   size_t maxTextBytes = kMaxGLSLTextBytes;
+  // The parameters and locals declared so far in the function being
+  // written and still in scope (they hide a stage output of their name).
+  std::vector<std::string_view> localNames;
+
+  // What the stage being written adds to the node writer's rules; empty
+  // outside GenerateStage.
+  // The pass flags that choose the stage's prelude functions.
+  const SASTShaderPassFlags* stageFlags = nullptr;
+  // Set when a call has been written as the prelude's transpose helper.
+  bool stageCallsTranspose = false;
+  // User uniforms written with the stage's suffix, and that suffix.
+  std::set<std::string> suffixedUniforms;
+  std::string stageSuffix;
 };
 
 }  // namespace shaderengine

@@ -1,6 +1,7 @@
 #include "glsl/GLSLMapper.h"
 
 #include "device/Graph.h"
+#include "glsl/GLSLBuiltinFunctions.h"
 
 namespace shaderengine {
 
@@ -35,7 +36,8 @@ void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
   functionMap.emplace("zorTexture", "zorTexture");
   functionMap.emplace("zorTextureCube", "zorTextureCube");
   functionMap.emplace("zorTextureCubeLOD", "zorTextureCubeLOD");
-  const bool webGL1 = graph != nullptr && graph->IsWebGL1();
+  webGL1 = graph != nullptr && graph->IsWebGL1();
+  derivativesInWebGL1 = webGL1 && graph->GetTextureLodSupport() == 1;
   if (webGL1) {
     functionMap.emplace("zorTextureCubeRaw", "textureCube");
     functionMap.emplace("zorTextureCubeLODRaw",
@@ -45,6 +47,8 @@ void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
     functionMap.emplace("zorTextureCubeLODRaw", "textureLod");
   }
   functionMap.emplace("zorTextureRaw", "texture");
+  // GLSL ES 1.00 has no transpose: the prelude defines one of its own.
+  if (webGL1) functionMap.emplace("transpose", kGLSLTransposeHelper);
   for (const char* name : kIdentityNames) {
     functionMap.emplace(name, name);
   }
@@ -53,6 +57,36 @@ void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
 void CGLSLMapper::AddUserFunction(const std::string& name) { userFunctions.insert(name); }
 
 void CGLSLMapper::ClearUserFunctions() { userFunctions.clear(); }
+
+bool CGLSLMapper::MapStageFunction(const std::string& name, uint32 shaderType,
+                                   std::string& output) const {
+  if (!MapFunction(name, output)) {
+    return false;
+  }
+  if (webGL1 && shaderType == SHADER_TYPE_VERTEX) {
+    if (name == "zorTextureRaw") output = "texture2D";
+    if (name == "zorTextureCubeLODRaw") output = "textureCubeLod";
+  }
+  return true;
+}
+
+std::string CGLSLMapper::UnavailableReason(const std::string& name, uint32 shaderType) const {
+  const bool inverse = webGL1 && name == "inverse";
+  const bool derivative = name == "dFdx" || name == "dFdy";
+  if (!inverse && !derivative) {
+    return std::string();
+  }
+  if (inverse) {
+    return "Function inverse is not available in WebGL1.\n";
+  }
+  if (shaderType != SHADER_TYPE_FRAGMENT) {
+    return "Function " + name + " is not available in the vertex stage.\n";
+  }
+  if (webGL1 && !derivativesInWebGL1) {
+    return "Function " + name + " is not available in WebGL1 without the standard derivatives extension.\n";
+  }
+  return std::string();
+}
 
 std::string CGLSLMapper::MapIdentifier(std::string name) const {
   const auto found = identifierMap.find(name);

@@ -8,6 +8,8 @@
 #include <set>
 #include <string>
 
+#include "frontend/CommonCompileParam.h"
+
 class IGraph;
 
 namespace shaderengine {
@@ -29,6 +31,17 @@ class CGLSLMapper {
   // user name; false when neither knows it (output untouched).
   bool MapFunction(const std::string& name, std::string& output) const;
 
+  // MapFunction for a call in a stage of the given shader type: a WebGL 1
+  // class vertex stage has neither the fragment header's texture define nor
+  // the fragment-only level-of-detail fetch, so its raw fetches read with
+  // texture2D and textureCubeLod.
+  bool MapStageFunction(const std::string& name, uint32 shaderType, std::string& output) const;
+  // Why a call of a table name cannot be written in a stage of the given
+  // shader type (the message, or empty when it can): inverse has no
+  // counterpart in GLSL ES 1.00, the derivatives exist in fragment stages
+  // only, and on a WebGL 1 class device only where the stage enables
+  // GL_OES_standard_derivatives.
+  std::string UnavailableReason(const std::string& name, uint32 shaderType) const;
   // Whether a call of the name is written under another name
   // (zorTextureRaw is written texture): a function the program defines
   // under that name would never be called.
@@ -43,6 +56,10 @@ class CGLSLMapper {
   std::map<std::string, std::string> identifierMap;
   std::map<std::string, std::string> functionMap;
   std::set<std::string> userFunctions;
+  bool webGL1 = false;
+  // The WebGL 1 class fragment stage enables the standard derivatives
+  // together with the texture-LOD extension.
+  bool derivativesInWebGL1 = false;
 };
 
 }  // namespace shaderengine

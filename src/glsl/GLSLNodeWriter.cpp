@@ -1,7 +1,11 @@
 // Writes statements and expressions of a program as GLSL. The writer appends
 // to one text, so that a deep tree is written in time proportional to its
 // text.
+#include <algorithm>
+
+#include "device/Graph.h"
 #include "frontend/NodeKinds.h"
+#include "glsl/GLSLBuiltinFunctions.h"
 #include "glsl/GLSLGenerator.h"
 
 namespace shaderengine {
@@ -79,10 +83,15 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
       context.state.colorSpace != ZOR_COLOR_SPACE_LINEAR) {
     return false;
   }
-  // The target as the source wrote it, before any renaming.
+  // The target as the source wrote it, before any renaming: the output
+  // itself, not a member of it, nor a local or parameter of its name.
+  if (node.left->type != NODE_IDENTIFIER) {
+    return false;
+  }
   const auto output = context.io->outputs.find(node.left->text);
   return output != context.io->outputs.end() && output->second != nullptr &&
-         IsColorOutput(output->second->semantic);
+         IsColorOutput(output->second->semantic) &&
+         std::find(localNames.begin(), localNames.end(), std::string_view(node.left->text)) == localNames.end();
 }
 
 bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
@@ -129,10 +138,12 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
     case NODE_BLOCK: {
       out += indent;
       out += "{\n";
+      const size_t outerNames = localNames.size();
       {
         CIndentScope scope(*this);
         if (!WriteChildren(out, node.children, "", context, depth)) return false;
       }
+      localNames.resize(outerNames);
       out += indent;
       out += "}\n";
       return true;
@@ -155,16 +166,20 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += indent;
       out += "else";
       return WriteChildren(out, node.children, "", context, depth);
-    case NODE_FOR:
+    case NODE_FOR: {
       out += indent;
       out += "for(";
+      const size_t outerNames = localNames.size();
       if (!WriteNode(out, node.init.get(), 0, context, next)) return false;
       out += ';';
       if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
       out += ';';
       if (!WriteNode(out, node.step.get(), 0, context, next)) return false;
       out += ')';
-      return WriteChildren(out, node.children, "", context, depth);
+      if (!WriteChildren(out, node.children, "", context, depth)) return false;
+      localNames.resize(outerNames);
+      return true;
+    }
     case NODE_PREPROCESSOR:
       if (node.preprocessor == nullptr) return false;
       // Several arguments (a #define with a name and a value) are joined by
@@ -196,14 +211,16 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       return true;
     }
     case NODE_VAR_DECL:
-      return WriteOperands(out, node, " ", context, depth);
+      if (!WriteOperands(out, node, " ", context, depth)) return false;
+      if (node.right != nullptr && node.right->type == NODE_IDENTIFIER) localNames.push_back(node.right->text);
+      return true;
     case NODE_MEMBER:
       if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
       out += '.';
       out += node.text;
       return true;
     case NODE_CALL:
-      if (!WriteCallName(out, node)) return false;
+      if (!WriteCallName(out, node, context)) return false;
       out += '(';
       if (!WriteChildren(out, node.children, ", ", context, depth)) return false;
       out += ')';
@@ -223,6 +240,10 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += ']';
       return true;
     case NODE_ARR_CONSTRUCTOR:
+      // GLSL ES 1.00 has no array constructors and cannot initialise arrays.
+      if (graph != nullptr && graph->IsWebGL1()) {
+        return AddError("WebGL1 does not support array initialisers.\n");
+      }
       return WriteOperands(out, node, "", context, depth);
     default:
       // Structs, semantics, strings and unknown kinds have no GLSL form here.
@@ -240,16 +261,33 @@ bool CGLSLGenerator::WriteIdentifier(std::string& out, const SASTNode& node, con
   std::string name = mapper.MapIdentifier(node.text);
   MapBuiltinUniform(name, context.shaderType, context.stageUniforms);
   out += name;
+  // Every use of a suffixed user uniform's name is written like its
+  // declaration, a local of the same name included, which stays consistent.
+  if (!suffixedUniforms.empty() && suffixedUniforms.count(name) != 0) out += stageSuffix;
   return true;
 }
 
-bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node) {
+bool CGLSLGenerator::WriteCallName(std::string& out, const SASTNode& node, const SNodeContext& context) {
   // The element list of an array constructor has no name of its own.
   if (node.text == kArrayInitCallName) return true;
   std::string name;
-  if (!mapper.MapFunction(node.text, name)) {
+  if (!mapper.MapStageFunction(node.text, context.shaderType, name)) {
     return AddError("Undefined function " + node.text + " found.\n");
   }
+  const std::string unavailable = mapper.UnavailableReason(node.text, context.shaderType);
+  if (!unavailable.empty()) {
+    return AddError(unavailable);
+  }
+  // A shader function that this stage's prelude does not define (a program
+  // cannot define one of such a name itself).
+  if (stageFlags != nullptr) {
+    const std::string lacking =
+        GLSLPreludeLacks(node.text, context.shaderType,
+                         stageFlags->normalShadowMap || stageFlags->varianceShadowMap,
+                         stageFlags->instanceDataMap, stageFlags->skinMeshAnimation);
+    if (!lacking.empty()) return AddError(lacking);
+  }
+  if (name == kGLSLTransposeHelper) stageCallsTranspose = true;
   out += name;
   return true;
 }

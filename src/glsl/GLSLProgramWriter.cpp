@@ -76,10 +76,17 @@ bool CGLSLGenerator::WriteStruct(std::string& out, const SASTNode& node, const S
   out += indent + "{\n";
   {
     CIndentScope scope(*this);
+    // Members are reached after a '.', which is never renamed, so their
+    // declarations keep the names a suffixed uniform would take.
+    std::set<std::string> suffixed;
+    suffixed.swap(suffixedUniforms);
+    bool written = true;
     for (const auto& member : node.children) {
-      if (!WriteNode(out, member.get(), 0, context, 1)) {
-        return false;
-      }
+      written = written && WriteNode(out, member.get(), 0, context, 1);
+    }
+    suffixed.swap(suffixedUniforms);
+    if (!written) {
+      return false;
     }
   }
   out += indent + "};\n";
@@ -92,6 +99,8 @@ bool CGLSLGenerator::WriteFunction(std::string& out, const SFunction& function,
                                    const SNodeContext& context) {
   // Registered first, so that the function may call itself.
   mapper.AddUserFunction(function.name);
+  // The names its parameters and locals declare, while they are in scope.
+  localNames.clear();
   const uint32 returnType = GetCommonCompileParam()->GetTypeId(function.returnType);
   out += indent;
   out += returnType != TYPE_UNKNOWN

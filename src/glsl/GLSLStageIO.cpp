@@ -130,8 +130,9 @@ bool CGLSLGenerator::GenerateOutputs(std::string& text, GLSLValueList& outputs, 
         if (!hasType(value, TYPE_VEC4)) return AddError("FS_COLOR must be vec4.\n");
         text += "#define " + name + " gl_FragColor\n";
       } else if (is(value, FS_DEPTH)) {
+        // GLSL ES 1.00 has no gl_FragDepth.
         if (!hasType(value, TYPE_FLOAT)) return AddError("FS_DEPTH must be float.\n");
-        text += "#define " + name + " gl_FragDepth\n";
+        return AddError("WebGL1 does not support depth output.\n");
       } else {
         return AddError("WebGL1 does not support MRT.\n");
       }

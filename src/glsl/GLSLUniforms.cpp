@@ -54,6 +54,7 @@ bool CGLSLGenerator::AddUniformToBucket(const std::shared_ptr<SCustomShaderValue
                                         GLSLSizeBuckets& buckets, GLSLValueList& samplers,
                                         bool passOverMatrix) {
   const CCommonCompileParam& param = *GetCommonCompileParam();
+  value->writtenName = value->name;
   if (IsSampler(value->type)) {
     samplers.push_back(value);
     return true;
@@ -64,6 +65,9 @@ bool CGLSLGenerator::AddUniformToBucket(const std::shared_ptr<SCustomShaderValue
   if (!IsPackable(value->type)) {
     return AddError(param.GetTypeName(static_cast<uint32>(value->type)) +
                     " cannot be used in Uniform. / UniformName: " + value->name + "\n");
+  }
+  if (!value->isBuiltin && suffixedUniforms.count(value->name) != 0) {
+    value->writtenName += stageSuffix;
   }
   // The bucket is chosen by the declared type, not by the value bytes, which
   // a true or false initialiser leaves empty.
@@ -88,16 +92,24 @@ bool CGLSLGenerator::GenerateUniforms(std::string& text, GLSLValueList& uniforms
       value->type = static_cast<int32>(TYPE_MAT4);
       value->size = param.GetTypeSize(TYPE_MAT4);
       value->name = std::get<0>(builtin) + "_" + stageName;
+      value->writtenName = value->name;
       value->data.assign(param.GetTypeSize(TYPE_MAT4), 0);
       value->isBuiltin = true;
       buckets[kMatrixBytes].push_back(value);
     }
   }
-  // A vertex stage holds every matrix already; a fragment stage can declare
-  // none, so a matrix it uses is reported like a declared one.
-  const bool passOverMatrix = shaderType == SHADER_TYPE_VERTEX;
+  // A vertex stage holds every matrix already; the engine gives the
+  // matrices to the vertex stage only, so a fragment program cannot use one.
+  const bool vertex = shaderType == SHADER_TYPE_VERTEX;
+  const std::string suffix = "_" + stageName;
   for (const auto& entry : stageUniforms) {
-    if (!AddUniformToBucket(entry.second, buckets, samplers, passOverMatrix)) {
+    const SCustomShaderValue& value = *entry.second;
+    if (!vertex && value.type == static_cast<int32>(TYPE_MAT4) && value.isBuiltin &&
+        value.name.size() > suffix.size()) {
+      return AddError(value.name.substr(0, value.name.size() - suffix.size()) + " is not available in the " +
+                      stageName + " stage.\n");
+    }
+    if (!AddUniformToBucket(entry.second, buckets, samplers, vertex)) {
       return false;
     }
   }
@@ -134,9 +146,9 @@ bool CGLSLGenerator::GenerateUniforms(std::string& text, GLSLValueList& uniforms
   }
   for (const auto& sampler : samplers) {
     if (sampler->type == static_cast<int32>(TYPE_SAMPLER2D)) {
-      text += "uniform sampler2D " + sampler->name + ";\n";
+      text += "uniform sampler2D " + sampler->writtenName + ";\n";
     } else if (sampler->type == static_cast<int32>(TYPE_SAMPLERCUBE)) {
-      text += "uniform samplerCube " + sampler->name + ";\n";
+      text += "uniform samplerCube " + sampler->writtenName + ";\n";
     }
   }
   return true;
@@ -150,10 +162,10 @@ bool CGLSLGenerator::WriteUniformBlock(std::string& text, uint32 shaderType,
   text += " {\n";
   for (const auto& value : packed) {
     const std::string typeWord = param.GetTypeName(static_cast<uint32>(value->type));
-    if (typeWord.empty() || value->name.empty()) {
+    if (typeWord.empty() || value->writtenName.empty()) {
       return false;
     }
-    text += "\t" + typeWord + " " + value->name + ";\n";
+    text += "\t" + typeWord + " " + value->writtenName + ";\n";
   }
   text += "};\n";
   return true;
@@ -170,11 +182,11 @@ void CGLSLGenerator::WriteUniformArrays(std::string& text, uint32 shaderType,
   int64_t vec4Count = 0;
   for (const auto& value : packed) {
     if (value->type == static_cast<int32>(TYPE_MAT4)) {
-      mat4Defines += "\t#define " + value->name + " " + mat4Array + "[" +
+      mat4Defines += "\t#define " + value->writtenName + " " + mat4Array + "[" +
                      std::to_string(mat4Count) + "]\n";
       mat4Count = static_cast<int64_t>(value->slot) + 1;
     } else {
-      vec4Defines += "\t#define " + value->name + " " + vec4Array + "[" +
+      vec4Defines += "\t#define " + value->writtenName + " " + vec4Array + "[" +
                      std::to_string(value->slot) + "]" + value->swizzle + "\n";
       vec4Count = static_cast<int64_t>(value->slot) + 1;
     }
@@ -209,6 +221,7 @@ void CGLSLGenerator::AddPaddingValues(bool addToUniforms, GLSLValueList& uniform
     auto padding = std::make_shared<SCustomShaderValue>();
     padding->type = static_cast<int32>(TYPE_FLOAT);
     padding->name = "ZOR_PADDING" + std::to_string(paddingCount);
+    padding->writtenName = padding->name;
     padding->data.assign(floatBytes, 0);
     padding->size = floatBytes;
     padding->swizzle = "." + GetComponentName(component);

@@ -1,4 +1,4 @@
-// Two small string helpers kept beside the formatter.
+// Small string helpers kept beside the formatter.
 #pragma once
 
 #include <string>
@@ -14,5 +14,9 @@ std::string JoinFromIndex(int startIndex, const std::vector<std::string>& items)
 // next blank (or the end); empty when that text is no "http://" or
 // "https://" address, or when there is no "http" at all.
 std::string ExtractUrl(const std::string& text);
+
+// True when word stands in text as a whole word: neither neighbour is a
+// letter, a digit or '_'.
+bool ContainsWord(const std::string& text, const char* word);
 
 }  // namespace shaderengine

@@ -1,6 +1,7 @@
 // Golden files of the GLSL back end: for every golden input and example
 // shader, the whole output description (each stage's code and its lists)
-// for both kinds of device, compared byte for byte.
+// for both kinds of device, or the message chain where an input says that a
+// target refuses it, compared byte for byte.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -21,8 +22,8 @@ TEST(GLSLGoldenTest, EveryInputMatchesItsGoldenFiles) {
     }
     const SGeneration core = GenerateInput(input, false);
     const SGeneration webGL1 = GenerateInput(input, true);
-    EXPECT_TRUE(core.succeeded) << ::testing::PrintToString(core.messages);
-    EXPECT_TRUE(webGL1.succeeded) << ::testing::PrintToString(webGL1.messages);
+    EXPECT_EQ(core.succeeded, input.Accepted(false)) << ::testing::PrintToString(core.messages);
+    EXPECT_EQ(webGL1.succeeded, input.Accepted(true)) << ::testing::PrintToString(webGL1.messages);
     lumotest::ExpectMatchesGolden(Describe(core), input.goldenStem + ".glsl430.txt");
     lumotest::ExpectMatchesGolden(Describe(webGL1), input.goldenStem + ".glsl120.txt");
   }

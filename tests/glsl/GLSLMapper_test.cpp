@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "device/Graph.h"
 #include "glsl/GLSLMapper.h"
@@ -10,6 +12,9 @@
 namespace {
 
 using shaderengine::CGLSLMapper;
+using shaderengine::SHADER_TYPE_FRAGMENT;
+using shaderengine::SHADER_TYPE_VERTEX;
+using shaderengine::uint32;
 
 struct SRenamingCase {
   bool webGL1;
@@ -77,6 +82,67 @@ TEST(GLSLMapperTest, UserNamesLastUntilTheStageEnds) {
   mapper.ClearUserFunctions();
   EXPECT_FALSE(mapper.MapFunction("Light", name));
   EXPECT_TRUE(mapper.MapFunction("zorTextureRaw", name));
+}
+
+TEST(GLSLMapperTest, WebGL1FormCallsWhatGLSLES100Has) {
+  graphgl::CGraph webGL1(true, 1);
+  graphgl::CGraph core(false, 1);
+  CGLSLMapper webGL1Mapper(&webGL1);
+  CGLSLMapper coreMapper(&core);
+  std::string name;
+  ASSERT_TRUE(webGL1Mapper.MapFunction("transpose", name));
+  EXPECT_EQ(name, "zorTranspose");
+  ASSERT_TRUE(coreMapper.MapFunction("transpose", name));
+  EXPECT_EQ(name, "transpose");
+
+  EXPECT_EQ(webGL1Mapper.UnavailableReason("inverse", SHADER_TYPE_FRAGMENT),
+            "Function inverse is not available in WebGL1.\n");
+  EXPECT_EQ(webGL1Mapper.UnavailableReason("transpose", SHADER_TYPE_FRAGMENT), "");
+  EXPECT_EQ(coreMapper.UnavailableReason("inverse", SHADER_TYPE_VERTEX), "");
+
+  // The vertex stage's raw fetches; the fragment stage keeps the table's.
+  const std::vector<std::pair<const char*, const char*>> vertexNames = {
+      {"zorTextureRaw", "texture2D"}, {"zorTextureCubeRaw", "textureCube"}, {"zorTextureCubeLODRaw", "textureCubeLod"}};
+  for (const auto& [lumoName, glslName] : vertexNames) {
+    ASSERT_TRUE(webGL1Mapper.MapStageFunction(lumoName, SHADER_TYPE_VERTEX, name)) << lumoName;
+    EXPECT_EQ(name, glslName);
+    std::string tableName;
+    ASSERT_TRUE(webGL1Mapper.MapFunction(lumoName, tableName));
+    ASSERT_TRUE(webGL1Mapper.MapStageFunction(lumoName, SHADER_TYPE_FRAGMENT, name));
+    EXPECT_EQ(name, tableName);
+    ASSERT_TRUE(coreMapper.MapFunction(lumoName, tableName));
+    ASSERT_TRUE(coreMapper.MapStageFunction(lumoName, SHADER_TYPE_VERTEX, name));
+    EXPECT_EQ(name, tableName);
+  }
+  name = "unchanged";
+  EXPECT_FALSE(webGL1Mapper.MapStageFunction("texture2D", SHADER_TYPE_VERTEX, name));
+  EXPECT_EQ(name, "unchanged");
+}
+
+// Derivatives exist in fragment stages only; a WebGL 1 class fragment stage
+// has them where it enables GL_OES_standard_derivatives, which it does
+// together with the texture-LOD extension.
+TEST(GLSLMapperTest, DerivativesNeedAFragmentStageThatHasThem) {
+  struct SDerivativeCase {
+    bool webGL1;
+    int textureLod;
+    uint32 shaderType;
+    const char* reason;
+  };
+  const SDerivativeCase cases[] = {
+      {false, 1, SHADER_TYPE_FRAGMENT, ""},
+      {false, 1, SHADER_TYPE_VERTEX, "Function dFdy is not available in the vertex stage.\n"},
+      {true, 1, SHADER_TYPE_FRAGMENT, ""},
+      {true, 1, SHADER_TYPE_VERTEX, "Function dFdy is not available in the vertex stage.\n"},
+      {true, 0, SHADER_TYPE_FRAGMENT,
+       "Function dFdy is not available in WebGL1 without the standard derivatives extension.\n"},
+  };
+  for (const SDerivativeCase& row : cases) {
+    graphgl::CGraph graph(row.webGL1, row.textureLod);
+    CGLSLMapper mapper(&graph);
+    EXPECT_EQ(mapper.UnavailableReason("dFdy", row.shaderType), row.reason)
+        << row.webGL1 << " " << row.textureLod << " " << row.shaderType;
+  }
 }
 
 TEST(GLSLMapperTest, IdentifiersPassUnchanged) {

@@ -230,6 +230,34 @@ INSTANTIATE_TEST_SUITE_P(
         SConversionCase{"OtherName", "other = c;", 1, 0, FS_COLOR, true, "other = c;"}),
     [](const ::testing::TestParamInfo<SConversionCase>& info) { return std::string(info.param.label); });
 
+// Only the output itself is converted: a parameter or local of its name
+// hides it while in scope, and a write of some components is no colour.
+TEST(GLSLProgramWriterTest, ColourConversionSkipsNamesThatHideTheOutput) {
+  ProgramWriter writer;
+  const SWritten written = writer.Write(
+      Fragment("void helper(vec4 outColor) { outColor = vec4(1.0); }\n"
+               "void main() { { float outColor = 0.5; outColor = 1.0; } "
+               "for (int outColor = 0; outColor < 2; outColor++) { outColor = 1; } "
+               "outColor = vec4(0.0); outColor.rgb = vec3(1.0); }"),
+      SHADER_TYPE_FRAGMENT, ZOR_COLOR_SPACE_LINEAR, {{"outColor", FS_COLOR}, {"rgb", FS_COLOR1}});
+  ASSERT_TRUE(written.succeeded) << ::testing::PrintToString(written.messages);
+  EXPECT_EQ(written.text,
+            "void helper(vec4 outColor){\n"
+            "\toutColor = vec4(1.0);\n"
+            "}\n"
+            "void main(){\n"
+            "\t{\n"
+            "\t\tfloat outColor = 0.5;\n"
+            "\t\toutColor = 1.0;\n"
+            "\t}\n"
+            "\tfor(int outColor = 0;outColor < 2;outColor++)\t{\n"
+            "\t\toutColor = 1;\n"
+            "\t}\n"
+            "\toutColor = zorLineartoGamma(vec4(0.0));\n"
+            "\toutColor.rgb = vec3(1.0);\n"
+            "}\n");
+}
+
 TEST(GLSLProgramWriterTest, EngineUniformsAreSuffixedAndEnteredOnce) {
   ProgramWriter writer;
   const SWritten written = writer.Write(

@@ -33,22 +33,9 @@ TEST(GLSLAttributesTest, AttributesAreWrittenInBitOrderAndListedInSourceOrder) {
   EXPECT_TRUE(vertex.inputs.empty());
 }
 
-struct SFailureCase {
-  const char* label;
-  std::string items;
-  SDevice device;
-  std::vector<std::string> messages;
-};
-
 class GLSLStageIOFailureTest : public ::testing::TestWithParam<SFailureCase> {};
 
-TEST_P(GLSLStageIOFailureTest, FailsWithTheWholeChain) {
-  const SFailureCase& row = GetParam();
-  const SGeneration result = Generate(OnePass(row.items), row.device);
-  EXPECT_FALSE(result.succeeded);
-  EXPECT_EQ(result.messages, row.messages);
-  EXPECT_TRUE(result.descriptor->passes.empty());
-}
+TEST_P(GLSLStageIOFailureTest, FailsWithTheWholeChain) { ExpectFailsWithTheWholeChain(GetParam()); }
 
 const std::string kStages = std::string(kEmptyVertex) + kEmptyFragment;
 const std::string kAttributeLine = "Failed to generate Attribute code.\n";
@@ -80,6 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"FS_COLOR must be vec4.\n", kOutputLine}},
         SFailureCase{"VectorDepth", "output fragment { vec4 d : FS_DEPTH; }\n" + kStages, kWebGL1,
                      {"FS_DEPTH must be float.\n", kOutputLine}},
+        SFailureCase{"DepthOnWebGL1", "output fragment { vec4 c : FS_COLOR; float d : FS_DEPTH; }\n" + kStages,
+                     kWebGL1, {"WebGL1 does not support depth output.\n", kOutputLine}},
         SFailureCase{"VectorDepthInVertexStage", "output vertex { vec2 d : FS_DEPTH; }\n" + kStages, kCore430,
                      {"FS_DEPTH must be float.\n", kOutputLine}},
         SFailureCase{"ThreeComponentPosition", "output vertex { vec3 p : VS_OUT_POSITION; }\n" + kStages, kWebGL1,
@@ -88,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {"WebGL1 does not support integer varying k.\n", kOutputLine}},
         SFailureCase{"IntegerVaryingInOnWebGL1", "input fragment { ivec2 k; }\n" + kStages, kWebGL1,
                      {"WebGL1 does not support integer varying k.\n", kInputLine}}),
-    [](const ::testing::TestParamInfo<SFailureCase>& info) { return std::string(info.param.label); });
+    FailureCaseName);
 
 TEST(GLSLAttributesTest, InstanceIdNeedsNoPrimitiveBit) {
   SCompileOutcome compiled = Compile(OnePass("attribute { float id : VS_INSTANCEID; vec3 p : VS_POSITION; }\n" + kStages));
@@ -125,13 +114,12 @@ TEST(GLSLOutputsTest, WebGL1OutputsBecomeTheBuiltinVariables) {
   const SGeneration result = Generate(
       OnePass("output vertex { vec4 outPos : VS_OUT_POSITION; vec2 vUV; }\n"
               "input fragment { vec2 vUV; }\n"
-              "output fragment { vec4 color : FS_COLOR; float depth : FS_DEPTH; }\n" +
+              "output fragment { vec4 color : FS_COLOR; }\n" +
               kStages),
       kWebGL1);
   ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
   EXPECT_NE(result.Code(0, 0).find("#define outPos gl_Position\nOUT vec2 vUV;\nuniform mat4"), std::string::npos);
-  EXPECT_NE(result.Code(0, 1).find("IN vec2 vUV;\n#define color gl_FragColor\n#define depth gl_FragDepth\nuniform vec4"),
-            std::string::npos);
+  EXPECT_NE(result.Code(0, 1).find("IN vec2 vUV;\n#define color gl_FragColor\nuniform vec4"), std::string::npos);
 }
 
 TEST(GLSLOutputsTest, RulesLookAtTheSemanticNotTheStage) {

@@ -164,12 +164,13 @@ TEST(GLSLPackingTest, EngineUniformsGetTheStageSuffixAndEnterOnce) {
 }
 
 TEST(GLSLPackingTest, WebGL1DefinesNameTheArrayElementAndComponents) {
-  const SGeneration result = Generate(FragmentUniforms("vec4 a; float b; vec4 c;"), kWebGL1);
-  ASSERT_TRUE(result.succeeded);
+  // (A float named b would rewrite the swizzles .b of the prelude.)
+  const SGeneration result = Generate(FragmentUniforms("vec4 a; float k; vec4 c;"), kWebGL1);
+  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
   EXPECT_NE(result.Code(0, 1).find("uniform vec4 g_ZOR_Vec4Array_fragment[30];\n"
                                    "\t#define a g_ZOR_Vec4Array_fragment[0]\n"
                                    "\t#define c g_ZOR_Vec4Array_fragment[1]\n"
-                                   "\t#define b g_ZOR_Vec4Array_fragment[2].x\n"
+                                   "\t#define k g_ZOR_Vec4Array_fragment[2].x\n"
                                    "\t#define ZOR_PADDING76 g_ZOR_Vec4Array_fragment[2].y\n"),
             std::string::npos);
 }
@@ -252,7 +253,7 @@ TEST(GLSLPackingTest, MatrixEngineUniformInAFragmentProgramFails) {
       kCore430);
   EXPECT_FALSE(result.succeeded);
   EXPECT_EQ(result.messages,
-            (std::vector<std::string>{"mat4 cannot be used in Uniform. / UniformName: ZOR_MATRIX_V_fragment\n",
+            (std::vector<std::string>{"ZOR_MATRIX_V is not available in the fragment stage.\n",
                                       "Failed to generate Uniform code.\n"}));
 }
 
@@ -289,6 +290,75 @@ TEST(GLSLPackingTest, GeneralSizesShareSlotsInComponentOrder) {
   EXPECT_EQ(packed[6]->name, "ZOR_PADDING0");
   EXPECT_EQ(packed[6]->swizzle, ".w");
   EXPECT_EQ(packed[6]->slot, 2);
+}
+
+// A user uniform that both stages declare would be one program-wide name in
+// two std140 blocks, which do not link; each stage writes it with its own
+// suffix, as the engine uniforms are written.
+std::vector<std::string> WrittenNames(const std::vector<std::shared_ptr<SCustomShaderValue>>& values) {
+  std::vector<std::string> rows;
+  for (const auto& value : values) rows.push_back(value->name + " as " + value->writtenName);
+  return rows;
+}
+
+const std::string kSharedUniforms =
+    "uniform vertex { vec4 tint; float gain; vec4 mask; }\n"
+    "output vertex { vec4 outPos : VS_OUT_POSITION; }\n"
+    "shader vertex {\n"
+    "struct Paint { vec4 tint; };\n"
+    "vec4 lit(vec4 tint) { return tint * gain; }\n"
+    "void main() { Paint p; p.tint = tint; outPos = lit(p.tint) + mask; }\n"
+    "}\n"
+    "uniform fragment { vec4 tint; Texture2D mask; }\n"
+    "output fragment { vec4 color : FS_COLOR; }\n"
+    "shader fragment { void main() { color = zorTexture(mask, vec2(0.5)) * tint; } }\n";
+
+TEST(GLSLSharedUniformTest, CoreStagesWriteTheirOwnSuffix) {
+  const SGeneration result = Generate(OnePass(kSharedUniforms), kCore430);
+  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
+  const std::string& vertex = result.Code(0, 0);
+  const std::vector<std::string> vertexBlock = BlockLines(vertex, "uniform ConstantBuffer0 {\n");
+  ASSERT_GE(vertexBlock.size(), 10u);
+  EXPECT_EQ(std::vector<std::string>(vertexBlock.begin() + 7, vertexBlock.begin() + 10),
+            (std::vector<std::string>{"\tvec4 tint_vertex;", "\tvec4 mask_vertex;", "\tfloat gain;"}));
+  // The struct member keeps its name (it is reached after a '.'); the
+  // parameter and every other use take the suffix.
+  EXPECT_NE(vertex.find("struct Paint\n{\n\tvec4 tint;\n};\n"
+                        "vec4 lit(vec4 tint_vertex){\n\treturn tint_vertex * gain;\n}\n"
+                        "void main(){\n\tPaint p;\n\tp.tint = tint_vertex;\n"
+                        "\toutPos = lit(p.tint) + mask_vertex;\n}"),
+            std::string::npos);
+  EXPECT_EQ(WrittenNames(result.Stage(0, 0).uniforms),
+            (std::vector<std::string>{"tint as tint_vertex", "mask as mask_vertex", "gain as gain"}));
+  EXPECT_EQ(Placement(result.Stage(0, 0).uniforms), (std::vector<std::string>{"tint 0 ", "mask 1 ", "gain 2 .x"}));
+
+  // The sampler of the same name keeps it: samplers are program-wide by
+  // nature, and the vertex stage's vec4 no longer takes the name.
+  const std::string& fragment = result.Code(0, 1);
+  EXPECT_EQ(BlockLines(fragment, "uniform ConstantBuffer2 {\n").front(), "\tvec4 tint_fragment;");
+  EXPECT_NE(fragment.find("\nuniform sampler2D mask;\n"), std::string::npos);
+  EXPECT_NE(fragment.find("color = zorLineartoGamma(zorTexture(mask, vec2(0.5)) * tint_fragment);"),
+            std::string::npos);
+  EXPECT_EQ(WrittenNames(result.Stage(0, 1).uniforms), (std::vector<std::string>{"tint as tint_fragment"}));
+  EXPECT_EQ(WrittenNames(result.Stage(0, 1).samplers), (std::vector<std::string>{"mask as mask"}));
+}
+
+TEST(GLSLSharedUniformTest, WebGL1StagesKeepTheNameInTheirOwnArrays) {
+  // (Without the struct, whose member tint the define would rewrite.)
+  const SGeneration result = Generate(
+      OnePass("uniform vertex { vec4 tint; float gain; vec4 mask; }\n"
+              "output vertex { vec4 outPos : VS_OUT_POSITION; }\n"
+              "shader vertex { void main() { outPos = tint * gain + mask; } }\n"
+              "uniform fragment { vec4 tint; Texture2D mask; }\n"
+              "output fragment { vec4 color : FS_COLOR; }\n"
+              "shader fragment { void main() { color = zorTexture(mask, vec2(0.5)) * tint; } }\n"),
+      kWebGL1);
+  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
+  EXPECT_NE(result.Code(0, 0).find("\t#define tint g_ZOR_Vec4Array_vertex[0]\n"), std::string::npos);
+  EXPECT_NE(result.Code(0, 1).find("\t#define tint g_ZOR_Vec4Array_fragment[0]\n"), std::string::npos);
+  EXPECT_EQ(WrittenNames(result.Stage(0, 0).uniforms),
+            (std::vector<std::string>{"tint as tint", "mask as mask", "gain as gain"}));
+  EXPECT_EQ(WrittenNames(result.Stage(0, 1).uniforms), (std::vector<std::string>{"tint as tint"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Every stage generated from the golden inputs and the example shaders goes
-// through glslangValidator. "#version 430 core" stages must be accepted. The
-// WebGL 1 class stages are checked as desktop GLSL 1.20; those that must use
-// constructs of the WebGL 1 dialect that desktop 1.20 lacks are listed below
-// with the construct, and each is checked to fail for that construct only:
-// without it (and only then) the validator accepts the stage.
+// through glslangValidator. "#version 430 core" stages must be accepted, and
+// the two stages of every such pass must link. The WebGL 1 class stages (of
+// the inputs that target accepts) are checked as desktop GLSL 1.20; those
+// that must use constructs of the WebGL 1 dialect that desktop 1.20 lacks
+// are listed below with the construct, and each is checked to fail for that
+// construct only: without it (and only then) the validator accepts the
+// stage.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -29,6 +31,10 @@ enum EDialectConstruct {
   // The cube fetch at a level of detail of a device with texture-LOD
   // support 1, in every fragment prelude (zorTextureCubeLOD).
   TEXTURE_CUBE_LOD_EXT,
+  // The cube fetch at a level of detail of a vertex stage
+  // (zorTextureCubeLODRaw), a built-in of GLSL ES 1.00 that glslang's
+  // desktop 1.20 takes only with GL_ARB_shader_texture_lod.
+  VERTEX_TEXTURE_CUBE_LOD,
 };
 
 // The WebGL 1 stages that fail as desktop 1.20, by input label, pass and
@@ -49,10 +55,10 @@ const std::vector<SExpectedFailure> kWebGL1Failures = {
     {"float_packing", 2, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"instancing", 0, "vertex", {PRECISION_QUALIFIERS}},
     {"instancing", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
-    {"program_writer", 0, "fragment", {PRECISION_QUALIFIERS, TEXTURE_CUBE_LOD_EXT}},
-    {"program_writer", 1, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"shadow", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     {"skinning", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
+    {"target_forms", 0, "vertex", {VERTEX_TEXTURE_CUBE_LOD}},
+    {"target_forms", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
     // LUMOCore/Lighting asks for highp float, vec3 and vec4.
     {"examples/lit", 0, "fragment", {PRECISION_QUALIFIERS, TEXTURE_CUBE_LOD_EXT}},
     {"examples/two_pass_blend", 0, "fragment", {TEXTURE_CUBE_LOD_EXT}},
@@ -71,6 +77,9 @@ std::string RemoveConstruct(const std::string& code, EDialectConstruct construct
     case TEXTURE_CUBE_LOD_EXT:
       // The fragment-stage cube fetch with a bias has the same arguments.
       return std::regex_replace(code, std::regex("\\btextureCubeLodEXT\\("), "textureCube(");
+    case VERTEX_TEXTURE_CUBE_LOD:
+      // The plain cube fetch without the level.
+      return std::regex_replace(code, std::regex("\\btextureCubeLod\\(([^;]*), [^,;]+\\);"), "textureCube($1);");
   }
   return code;
 }
@@ -100,11 +109,25 @@ class GLSLValidatorTest : public ::testing::Test {
   // True when the validator accepts the code as a stage of the given kind;
   // log receives its output.
   bool Validate(const std::string& code, const std::string& stage, std::string& log) {
-    const std::filesystem::path file = directory / ("stage" + std::to_string(counter++) +
-                                                    (stage == "vertex" ? ".vert" : ".frag"));
-    const std::filesystem::path output = file.string() + ".log";
-    std::ofstream(file, std::ios::binary) << code;
-    const std::string command = "glslangValidator \"" + file.string() + "\" >\"" + output.string() + "\" 2>&1";
+    return Run("", {{code, stage}}, log);
+  }
+
+  // True when the validator links the stages (code, kind) into one program.
+  bool Link(const std::vector<std::pair<std::string, std::string>>& stages, std::string& log) {
+    return Run("-l ", stages, log);
+  }
+
+  bool Run(const std::string& options, const std::vector<std::pair<std::string, std::string>>& stages,
+           std::string& log) {
+    std::string command = "glslangValidator " + options;
+    const std::filesystem::path output = directory / ("run" + std::to_string(counter++) + ".log");
+    for (const auto& [code, stage] : stages) {
+      const std::filesystem::path file = directory / ("stage" + std::to_string(counter++) +
+                                                      (stage == "vertex" ? ".vert" : ".frag"));
+      std::ofstream(file, std::ios::binary) << code;
+      command += "\"" + file.string() + "\" ";
+    }
+    command += ">\"" + output.string() + "\" 2>&1";
     const bool accepted = std::system(command.c_str()) == 0;
     log = lumotest::ReadFileText(output.string());
     return accepted;
@@ -129,9 +152,27 @@ TEST_F(GLSLValidatorTest, CoreStagesAreAccepted) {
   }
 }
 
+// The two stages of a pass are one program: names that the stages share
+// (uniform block members, samplers, varyings) must agree.
+TEST_F(GLSLValidatorTest, CorePassesLink) {
+  for (const SGoldenInput& input : GoldenInputs()) {
+    const SGeneration result = GenerateInput(input, false);
+    ASSERT_TRUE(result.succeeded) << input.label;
+    for (size_t pass = 0; pass < result.descriptor->passes.size(); ++pass) {
+      std::vector<std::pair<std::string, std::string>> stages;
+      for (const auto& [type, stage] : result.Pass(pass).stages) {
+        stages.emplace_back(stage->code, type == 0 ? "vertex" : "fragment");
+      }
+      std::string log;
+      EXPECT_TRUE(Link(stages, log)) << input.label << " pass " << pass << ":\n" << log;
+    }
+  }
+}
+
 TEST_F(GLSLValidatorTest, WebGL1StagesAreDesktop120ApartFromTheListedConstructs) {
   std::set<std::string> listedSeen;
   for (const SGoldenInput& input : GoldenInputs()) {
+    if (!input.Accepted(true)) continue;
     const SGeneration result = GenerateInput(input, true);
     ASSERT_TRUE(result.succeeded) << input.label;
     for (size_t pass = 0; pass < result.descriptor->passes.size(); ++pass) {

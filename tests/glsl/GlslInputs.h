@@ -1,12 +1,12 @@
 // The LUMO inputs that the golden-file and validator tests run over: every
 // tests/golden/glsl/*.lumo file and every examples/*.lumo shader, with the
-// options a golden input may give in its leading comment lines:
-//   // glsl-variants: NAME NAME ...   the variant selection
-//   // glsl-texture-lod: N            the WebGL 1 device's texture-LOD support
+// options a golden input may give in its leading comment lines
+// (support/GoldenOptions.h).
 #pragma once
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,9 +24,17 @@ struct SGoldenInput {
   std::string source;
   std::map<std::string, bool> variants;
   int32 textureLod = 1;
+  bool refusedByWebGL1 = false;
+
+  // Whether generation for the kind of device succeeds.
+  bool Accepted(bool webGL1) const { return !(webGL1 && refusedByWebGL1); }
 };
 
-inline void ReadOptions(SGoldenInput& input) { lumotest::ReadGlslOptions(input.source, input.variants, input.textureLod); }
+inline void ReadOptions(SGoldenInput& input) {
+  std::set<std::string> refusedBy;
+  lumotest::ReadGlslOptions(input.source, input.variants, input.textureLod, &refusedBy);
+  input.refusedByWebGL1 = refusedBy.count("glsl120") != 0;
+}
 
 inline std::vector<SGoldenInput> GoldenInputs() {
   std::vector<SGoldenInput> inputs;

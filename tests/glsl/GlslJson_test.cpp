@@ -92,6 +92,36 @@ TEST(GlslJsonTest, DocumentHoldsTheWholeOutputDescription) {
   EXPECT_EQ(fragment["samplers"].items[0]["type"].text, "sampler2D");
 }
 
+std::vector<std::string> Keys(const SJson& object) {
+  std::vector<std::string> keys;
+  for (const auto& member : object.members) keys.push_back(member.first);
+  return keys;
+}
+
+// The name as written is given only where the stage's text spells the name
+// otherwise, so that the document of every other shader keeps its bytes.
+TEST(GlslJsonTest, WrittenNameOnlyWhereItDiffers) {
+  const SGeneration result = Generate(
+      OnePass("uniform vertex { vec4 tint; float gain; }\n"
+              "shader vertex { void main() { vec4 v = tint * gain; } }\n"
+              "uniform fragment { vec4 tint; Texture2D tex; }\n"
+              "shader fragment { void main() { vec4 c = zorTexture(tex, vec2(0.5)) * tint; } }\n"),
+      kCore430);
+  ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
+  const SJson document = ParseJson(lumoc::WriteGlslJson(*result.descriptor, "glsl430"));
+  const SJson& stages = document["passes"].items.at(0)["stages"];
+  const SJson& vertexUniforms = stages["vertex"]["uniforms"];
+  ASSERT_EQ(vertexUniforms.items.size(), 2u);
+  EXPECT_EQ(Keys(vertexUniforms.items[0]),
+            (std::vector<std::string>{"name", "writtenName", "type", "slot", "swizzle"}));
+  EXPECT_EQ(vertexUniforms.items[0]["name"].text, "tint");
+  EXPECT_EQ(vertexUniforms.items[0]["writtenName"].text, "tint_vertex");
+  EXPECT_EQ(Keys(vertexUniforms.items[1]), (std::vector<std::string>{"name", "type", "slot", "swizzle"}));
+  const SJson& fragment = stages["fragment"];
+  EXPECT_EQ(fragment["uniforms"].items.at(0)["writtenName"].text, "tint_fragment");
+  EXPECT_EQ(Keys(fragment["samplers"].items.at(0)), (std::vector<std::string>{"name", "type"}));
+}
+
 TEST(GlslJsonTest, EmptyDescriptorIsAValidDocument) {
   SCustomShaderDescriptor empty;
   empty.name = "na\"me";

@@ -87,6 +87,26 @@ inline std::string OnePass(const std::string& items, const std::string& queue = 
   return "#version 1\nlumo \"test\"\n{\n\tpass " + queue + "\n\t{\n" + items + "\n\t}\n}\n";
 }
 
+// A pass whose generation fails, and the whole message chain it fails with.
+struct SFailureCase {
+  const char* label;
+  std::string items;  // the pass items (OnePass)
+  SDevice device;
+  std::vector<std::string> messages;
+};
+
+// The generation of the case fails with its messages and keeps no pass.
+inline void ExpectFailsWithTheWholeChain(const SFailureCase& row) {
+  const SGeneration result = Generate(OnePass(row.items), row.device);
+  EXPECT_FALSE(result.succeeded);
+  EXPECT_EQ(result.messages, row.messages);
+  EXPECT_TRUE(result.descriptor->passes.empty());
+}
+
+inline std::string FailureCaseName(const ::testing::TestParamInfo<SFailureCase>& info) {
+  return std::string(info.param.label);
+}
+
 // Minimal programs for a stage whose own program does not matter.
 inline const char* const kEmptyVertex = "shader vertex { void main() {} }\n";
 inline const char* const kEmptyFragment = "shader fragment { void main() {} }\n";
@@ -100,11 +120,13 @@ inline std::string Section(const std::string& code, const std::string& from, con
   return code.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
-// One line per value: name, type word, semantic, slot and swizzle where set.
+// One line per value: name, type word, the name as written where it differs,
+// semantic, slot and swizzle where set.
 inline std::string DescribeValue(const SCustomShaderValue& value, const CCommonCompileParam& param) {
   std::ostringstream line;
   const std::string typeWord = param.GetTypeName(static_cast<uint32>(value.type));
   line << value.name << " : " << (typeWord.empty() ? std::to_string(value.type) : typeWord);
+  if (!value.writtenName.empty() && value.writtenName != value.name) line << " written " << value.writtenName;
   if (value.semantic != -1) {
     line << " " << param.GetSemanticName(static_cast<uint32>(value.semantic));
   }

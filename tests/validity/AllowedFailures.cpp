@@ -43,9 +43,18 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       // (zorTextureCube in a vertex stage).
       {R"(Function zor[A-Za-z]+ is not available in the (vertex|fragment) (stage|shader)[^\n]*\n)",
        "a shader function the stage lacks", false, true, true},
+      {R"(Function zor[A-Za-z]+ is not available without #pragma lumo_enabled_extension [a-z_]+\.\n)",
+       "a shader function of a pass extension the pass does not enable", false, true, true},
+      {R"(Function dFd[xy] is not available in the vertex stage\.\n)", "a derivative in a vertex stage", false, true,
+       true},
+      {R"(Function dFd[xy] is not available in WebGL1 without the standard derivatives extension\.\n)",
+       "a derivative on a WebGL 1 device without the extension", false, false, true},
+      {R"(ZOR_[A-Z0-9_]+ is not available in the fragment stage\.\n)", "an engine matrix in a fragment program",
+       false, true, true},
       // A name whose #define would rewrite text it cannot stand in (a
       // member after '.', a declaration of the name).
-      {R"([^\n]*\bwould rewrite\b[^\n]*\n)", "a name whose interface #define would break the stage", false, true, true},
+      {R"([^\n]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
+       "a name whose interface #define would break the stage", false, true, true},
   };
   return rows;
 }

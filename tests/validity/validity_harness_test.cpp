@@ -67,6 +67,18 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
       {prefix + "mix is a built-in function and cannot be used as a name.\n\n", true, true, true},
       {prefix + "Uniform shade is declared as both float and vec4 in one pass.\n\n", true, false, false},
       {prefix + "WebGL1 does not support integer varying n.\n\n", false, false, true},
+      {prefix + "Function zorTextureCube is not available in the vertex stage.\n\n", false, true, true},
+      {prefix + "Function zorCalcSkinMatrix is not available without #pragma lumo_enabled_extension "
+                "skinmesh_animation.\n\n",
+       false, true, true},
+      {prefix + "Function dFdx is not available in the vertex stage.\n\n", false, true, true},
+      {prefix + "Function dFdy is not available in WebGL1 without the standard derivatives extension.\n\n", false,
+       false, true},
+      {prefix + "ZOR_MATRIX_V is not available in the fragment stage.\n\nFailed to generate Uniform code.\n\n", false,
+       true, true},
+      {prefix + "Uniform x is written as #define x g_ZOR_Vec4Array_fragment[0].x, which would also rewrite the member "
+                "or swizzle .x in main.\n\nFailed to generate Uniform code.\n\n",
+       false, true, true},
       // Refusals that name nothing a target lacks are faults.
       {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
        false},
