@@ -18,6 +18,8 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
        "a function named like a LUMO function that the target writes otherwise", true, true, true},
       {R"(Uniform [^\s]+ is declared as both [A-Za-z0-9]+ and [A-Za-z0-9]+ in one pass\.\n)",
        "one uniform name with two types in a pass", true, false, false},
+      {R"(Output [^\s]+ of the (vertex|fragment) stage cannot have the semantic [A-Z0-9_]+\.\n)",
+       "an output with a semantic of the other stage", true, true, true},
       {R"(WebGL1 does not support MRT\.\n)", "more than one colour output", false, false, true},
       {R"(WebGL1 does not support depth output\.\n)", "a depth output", false, false, true},
       {R"(WebGL1 does not support array (initialisers|initializers|constructors)[^\n]*\.\n)", "an array initialiser",
