@@ -122,8 +122,7 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   passState.renderState = state;
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
-    const std::set<std::string> sharedUniforms =
-        graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass, shaderType);
+    const std::set<std::string> sharedUniforms = SharedUniformNames(*pass, shaderType, graph->IsWebGL1());
     if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
                        sharedUniforms, stage)) {
       return false;
@@ -335,8 +334,8 @@ const SASTShaderUniform* UniformBlock(const SASTShaderPassDescriptor& pass, int3
 
 }  // namespace
 
-std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass,
-                                                        int32 shaderType) const {
+std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType,
+                                                        bool webGL1) const {
   std::set<std::string> shared;
   const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
   const SASTShaderUniform* own = UniformBlock(pass, shaderType);
@@ -345,21 +344,25 @@ std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDes
     return shared;
   }
   const CCommonCompileParam& param = *GetCommonCompileParam();
-  // Blocks are short: every packed name of this stage is looked for among
-  // every declaration of the other.
+  const auto isSampler = [](uint32 type) { return type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE; };
+  // Blocks are short: every name of this stage is looked for among every
+  // declaration of the other.
   for (const auto& statement : own->statements) {
     std::string_view name;
     std::string_view typeWord;
     if (!DeclaredUniform(statement.get(), name, typeWord)) continue;
     const uint32 type = param.GetTypeId(std::string(typeWord));
-    if (type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE) continue;
+    // A packed value stands in the stage's own block (or array), which the
+    // 430 form names per stage; a sampler is a uniform of the program, one
+    // for both stages, unless the other stage gives its name another type.
+    if (!isSampler(type) && webGL1) continue;
     for (const auto& otherStatement : other->statements) {
       std::string_view otherName;
       std::string_view otherTypeWord;
-      if (DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) && otherName == name) {
-        shared.emplace(name);
-        break;
-      }
+      if (!DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) || otherName != name) continue;
+      const uint32 otherValueType = param.GetTypeId(std::string(otherTypeWord));
+      if (!isSampler(type) || (isSampler(otherValueType) && otherValueType != type)) shared.emplace(name);
+      break;
     }
   }
   return shared;
