@@ -109,7 +109,7 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
     return AddError("Failed to generate RenderParam code.\n");
   }
   std::map<std::string, bool> variants;
-  if (!ReadShaderVariant(variants, pass->variant)) {
+  if (!ReadShaderVariant(variants, pass->variant) || !CheckVariantNames(*pass)) {
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   // A variant is enabled exactly when the caller selects its name.
@@ -267,18 +267,19 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     stage->code += *section;
     sectionEnds.push_back(stage->code.size());
   }
-  if (!CheckMacroRewrites(stage->code, sectionEnds)) {
+  if (!CheckMacroRewrites(stage->code, sectionEnds, variants)) {
     return false;
   }
   runTextBytes += total;
   return true;
 }
 
-bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds) {
+bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
+                                        const std::map<std::string, bool>& variants) {
   // The section that holds the #define names what the word stands for and
   // which writer fails. The order is the one in which GenerateStage joins
   // its sections.
-  enum { kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
+  enum { kHeaderSection = 3, kDefineSection = 4, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
   // The defines of these sections stand for variables.
   const uint32_t variableSections =
       (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
@@ -289,6 +290,13 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   std::string subject = "The name ";
   const char* failureLine = "Failed to generate Program code.\n";
   switch (clash.section) {
+    case kDefineSection:
+      // The program's one-word defines stand beside the selected variants.
+      if (variants.count(clash.name) != 0) {
+        subject = "Variant ";
+        failureLine = "Failed to generate ShaderVariant code.\n";
+      }
+      break;
     case kAttributeSection:
       subject = "Attribute ";
       failureLine = "Failed to generate Attribute code.\n";
@@ -305,8 +313,10 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
     default:
       break;
   }
-  AddError(subject + clash.name + " is written as #define " + clash.name + " " + clash.replacement +
-           ", which would also rewrite " + clash.rewritten + ".\n");
+  const std::string define =
+      "#define " + clash.name + (clash.replacement.empty() ? std::string() : " " + clash.replacement);
+  AddError(subject + clash.name + " is written as " + define + ", which would also rewrite " + clash.rewritten +
+           ".\n");
   return AddError(failureLine);
 }
 

@@ -143,6 +143,9 @@ class CGLSLGenerator : public CShaderGenerator {
   // declares as a sampler of the other type.
   std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType,
                                            bool webGL1) const;
+  // Refuses a variant name that the GLSL text cannot take as a macro
+  // (GLSLNameCheck.cpp).
+  bool CheckVariantNames(const SASTShaderPassDescriptor& pass);
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
@@ -151,7 +154,8 @@ class CGLSLGenerator : public CShaderGenerator {
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
   // Fails, with a message that names the word and what it would rewrite,
   // when one of the stage's #defines breaks its text.
-  bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds);
+  bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
+                          const std::map<std::string, bool>& variants);
   std::string GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
                              const SRenderState& state, GLSLStageUniforms& stageUniforms);
 

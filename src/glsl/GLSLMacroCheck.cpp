@@ -253,7 +253,8 @@ class CMacroScanner {
     }
     skipBlanks();
     while (!line.empty() && Is(line.back(), kBlank)) line.remove_suffix(1);
-    if (line.empty()) return false;
+    // A define without a replacement (a variant, a one-word #define of the
+    // program) is followed too: it deletes its word.
     const size_t section = SectionAt(static_cast<size_t>(name.data() - code.data()));
     SDefine& define = defines.Entry(name);
     if (define.active && define.replacement != line) {
@@ -314,8 +315,13 @@ class CMacroScanner {
     const bool isStructName = typeCandidate == "struct";
     if (!isStructName && (typeCandidate.empty() || !IsTypeWord(typeCandidate))) {
       // A use: the replacement stands for the interface variable, which
-      // cannot be called.
-      if (define.section < 32 && ((variableSections >> define.section) & 1u) != 0 && NextIsOpenParen()) {
+      // cannot be called, and no use survives the deletion of its word.
+      const bool call = NextIsOpenParen();
+      if (define.replacement.empty()) {
+        Report(word, define, (call ? "the call of " : "the use of ") + name + InFunction());
+        return true;
+      }
+      if (define.section < 32 && ((variableSections >> define.section) & 1u) != 0 && call) {
         Report(word, define, "the call of " + name + InFunction());
         return true;
       }

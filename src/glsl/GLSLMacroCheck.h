@@ -23,7 +23,8 @@ struct SMacroClash {
   // "the parameter lod of zorTextureCubeLOD", "the local col in zorTexture",
   // "the member color of struct Light", "the global declaration of uv",
   // "the function uv", "the struct uv", "the call of texture in zorTexture",
-  // or "the earlier #define uv ZOR_Tex".
+  // "the use of FOG in main" (a define without a replacement), or "the
+  // earlier #define uv ZOR_Tex".
   std::string rewritten;
   // Index of the section (of sectionEnds below) that holds the #define.
   size_t section = 0;
@@ -35,10 +36,11 @@ struct SMacroClash {
 // when the word could not also be a swizzle), where it is
 // declared at global scope (a declaration beside the interface variable's
 // own), where it is declared at all and the replacement cannot be declared
-// (a built-in variable, an element of a packed array, a keyword), where it
-// is called and its define stands for a variable (a define of one of the
-// sections whose bits variableSections sets), and where it is defined again
-// with another replacement. Defines without a replacement are not followed.
+// (a built-in variable, an element of a packed array, a keyword, nothing),
+// where it is called and its define stands for a variable (a define of one
+// of the sections whose bits variableSections sets), wherever it stands
+// when the define has no replacement, and where it is defined again with
+// another replacement.
 // Returns true and fills clash for the first such place; linear in the
 // length of code.
 bool FindBrokenMacroRewrite(std::string_view code, const std::vector<size_t>& sectionEnds,

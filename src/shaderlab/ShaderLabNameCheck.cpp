@@ -8,8 +8,9 @@ namespace shaderengine {
 
 namespace {
 
+// The entries are written as vert and frag, which the generated names hold.
 constexpr SReservedNameRules kCgRules{&kShaderLabReservedWords, CG_WORD_CG | CG_WORD_HLSL | CG_WORD_TYPE,
-                                      CG_WORD_FUNCTION, CG_WORD_GENERATED, CG_WORD_GENERATED_MACRO, "Cg"};
+                                      CG_WORD_FUNCTION, CG_WORD_GENERATED, CG_WORD_GENERATED_MACRO, "Cg", nullptr};
 
 class CShaderLabNameCheck final : public CReservedNameCheck {
  public:
@@ -38,6 +39,12 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
 };
 
 }  // namespace
+
+bool CShaderLabGenerator::CheckVariantNames(const SASTShaderPassDescriptor& pass) {
+  CShaderLabNameCheck check(*GetCommonCompileParam(), mapper, builtinUniformFilter, builtinUniformIndex);
+  return !pass.variant || check.WalkBlock(pass.variant->statements, DECLARED_MACRO) ||
+         AddError(check.GetMessage());
+}
 
 bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader,
                                           const LibraryMap& libraryMap) {

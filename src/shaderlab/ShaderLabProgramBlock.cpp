@@ -98,7 +98,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
     return false;
   }
   std::map<std::string, bool> variants;
-  if (!ReadShaderVariant(variants, pass->variant)) {
+  if (!ReadShaderVariant(variants, pass->variant) || !CheckVariantNames(*pass)) {
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   for (const auto& variant : variants) {
