@@ -6,8 +6,9 @@
 #include <iterator>
 
 #include "device/Graph.h"
+#include "generator/MacroRewriteCheck.h"
 #include "glsl/GLSLBuiltinFunctions.h"
-#include "glsl/GLSLMacroCheck.h"
+#include "glsl/GLSLReservedWords.h"
 #include "glsl/StringUtilities.h"
 
 namespace shaderengine {
@@ -280,11 +281,14 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
   // which writer fails. The order is the one in which GenerateStage joins
   // its sections.
   enum { kHeaderSection = 3, kDefineSection = 4, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
+  SMacroRewriteRules rules;
+  rules.keywords = &kGLSLReservedWords;
+  rules.keywordSources = GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED;
   // The defines of these sections stand for variables.
-  const uint32_t variableSections =
+  rules.variableSections =
       (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
   SMacroClash clash;
-  if (!FindBrokenMacroRewrite(code, sectionEnds, variableSections, clash)) {
+  if (!FindBrokenMacroRewrite(code, sectionEnds, rules, clash)) {
     return true;
   }
   std::string subject = "The name ";
@@ -313,10 +317,8 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
     default:
       break;
   }
-  const std::string define =
-      "#define " + clash.name + (clash.replacement.empty() ? std::string() : " " + clash.replacement);
-  AddError(subject + clash.name + " is written as " + define + ", which would also rewrite " + clash.rewritten +
-           ".\n");
+  AddError(subject + clash.name + " is written as " + WrittenDefine(clash) + ", which would also rewrite " +
+           clash.rewritten + ".\n");
   return AddError(failureLine);
 }
 

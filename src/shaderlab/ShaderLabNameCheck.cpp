@@ -1,5 +1,6 @@
 // The names a stage declares that its Cg text cannot take: refused before
 // the stage is written, so that the writers write every name as it stands.
+#include "generator/MacroRewriteCheck.h"
 #include "generator/ReservedNameCheck.h"
 #include "shaderlab/ShaderLabGenerator.h"
 #include "shaderlab/ShaderLabReservedWords.h"
@@ -44,6 +45,41 @@ bool CShaderLabGenerator::CheckVariantNames(const SASTShaderPassDescriptor& pass
   CShaderLabNameCheck check(*GetCommonCompileParam(), mapper, builtinUniformFilter, builtinUniformIndex);
   return !pass.variant || check.WalkBlock(pass.variant->statements, DECLARED_MACRO) ||
          AddError(check.GetMessage());
+}
+
+bool CShaderLabGenerator::CheckMacroRewrites(std::string_view block, const SASTShaderPassDescriptor& pass) {
+  // The block's only #define of its own comes first; a later one is the
+  // program's. The engine defines a selected variant's name for the whole
+  // program. Without either nothing is rewritten.
+  constexpr std::string_view kDefine = "#define ";
+  const size_t own = block.find(kDefine);
+  const bool programDefines = own != std::string_view::npos && block.find(kDefine, own + kDefine.size()) != std::string_view::npos;
+  std::vector<std::shared_ptr<SCustomShaderValue>> values;
+  if (pass.variant) {
+    for (const std::shared_ptr<SASTNode>& statement : pass.variant->statements) {
+      std::shared_ptr<SCustomShaderValue> value;
+      if (ReadStatementValue(statement, value)) values.push_back(value);
+    }
+  }
+  if (!programDefines && values.empty()) {
+    return true;
+  }
+  std::vector<std::string_view> variants;
+  for (const auto& value : values) variants.push_back(value->name);
+  SMacroRewriteRules rules;
+  rules.keywords = &kShaderLabReservedWords;
+  rules.keywordSources = kCgRules.languageWords;
+  SMacroClash clash;
+  if (!FindBrokenMacroRewrite(block, {block.size()}, rules, clash, variants)) {
+    return true;
+  }
+  if (clash.section == kPredefinedMacroSection) {
+    AddError("Variant " + clash.name + " is defined as a macro by its shader feature, which would also rewrite " +
+             clash.rewritten + ".\n");
+    return AddError("Failed to generate ShaderVariant code.\n");
+  }
+  return AddError("The name " + clash.name + " is written as " + WrittenDefine(clash) + ", which would also rewrite " +
+                  clash.rewritten + ".\n");
 }
 
 bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader,

@@ -93,6 +93,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   declaredStageCopies.clear();
   declarations.Clear();
 
+  const size_t blockStart = out.size();
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {
     return false;
@@ -126,6 +127,9 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
       return false;
     }
+  }
+  if (!CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
+    return false;
   }
   return EmitLine(out, "ENDCG");
 }

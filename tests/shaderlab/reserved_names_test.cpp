@@ -156,6 +156,16 @@ TEST(ShaderLabReservedNames, MacroNamesAreRefusedLikeNamesInEveryRole) {
       // GLSL's entry name: the Cg entries are vert and frag.
       {"main", ENameRole::VARIANT, ""},
       {"main", ENameRole::GLOBAL, ""},
+      // A word of the program block's text: the macro would rewrite it.
+      {"uv", ENameRole::VARIANT,
+       "Variant uv is defined as a macro by its shader feature, which would also rewrite the local uv in "
+       "zorCalcLightMapUV.\n"},
+      {"position", ENameRole::DEFINE,
+       "The name position is written as #define position, which would also rewrite the member position of struct "
+       "appdata.\n"},
+      // The vertex program's define reaches the fragment program's text.
+      {"color", ENameRole::BODY_DEFINE,
+       "The name color is written as #define color 2.0, which would also rewrite the member color of struct f2s.\n"},
   });
 }
 

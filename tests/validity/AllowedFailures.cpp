@@ -56,7 +56,11 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       // A name whose #define would rewrite text it cannot stand in (a
       // member after '.', a declaration of the name).
       {R"([^\n]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
-       "a name whose interface #define would break the stage", false, true, true},
+       "a name whose #define would break the stage", false, true, true},
+      {R"(The name [^\s]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
+       "a #define of the program that would break the Cg program", true, false, false},
+      {R"(Variant [^\s]+ is defined as a macro by its shader feature, which would also rewrite [^\n]+\.\n)",
+       "a variant whose macro would break the Cg program", true, false, false},
   };
   return rows;
 }
