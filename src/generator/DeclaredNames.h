@@ -68,6 +68,11 @@ class CDeclaredNameWalker {
   // One of the function's parameters has a struct type, so that its signature
   // can be no built-in function's (those take built-in types only).
   bool TakesStruct(const SFunction& function) const;
+  // The name that a declaration statement declares, or null.
+  static const std::string* DeclaredName(const SASTNode& statement) {
+    const SASTNode* name = FindDeclaredName(statement);
+    return name ? &name->text : nullptr;
+  }
 
  protected:
   virtual bool OnName(const SDeclaredName& name) = 0;

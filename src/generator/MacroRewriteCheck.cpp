@@ -453,6 +453,19 @@ class CMacroScanner {
 
 }  // namespace
 
+bool HoldsWordOutsideDirectives(std::string_view code, std::string_view word) {
+  if (word.empty()) return false;
+  for (size_t at = code.find(word); at != std::string_view::npos; at = code.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at > 0 && IsIdentifierChar(code[at - 1])) || (end < code.size() && IsIdentifierChar(code[end]))) continue;
+    size_t lineStart = code.rfind('\n', at);
+    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    while (lineStart < at && Is(code[lineStart], kBlank)) ++lineStart;
+    if (code[lineStart] != '#') return true;
+  }
+  return false;
+}
+
 bool FindBrokenMacroRewrite(std::string_view code, const std::vector<size_t>& sectionEnds,
                             const SMacroRewriteRules& rules, SMacroClash& clash,
                             const std::vector<std::string_view>& predefined) {

@@ -48,6 +48,16 @@ struct SMacroClash {
   size_t section = 0;
 };
 
+// A letter, digit or underscore (in any locale).
+inline bool IsIdentifierCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
+
+// Whether the word stands in the code as a word of its own on a line that is
+// no directive (a comment counts): a quick test before the scan, which no
+// macro whose word the code does not hold can fail.
+bool HoldsWordOutsideDirectives(std::string_view code, std::string_view word);
+
 // The #define line of the clash's word as the text writes it.
 inline std::string WrittenDefine(const SMacroClash& clash) {
   return "#define " + clash.name + (clash.replacement.empty() ? std::string() : " " + clash.replacement);

@@ -1,5 +1,7 @@
 // The names a stage declares that its Cg text cannot take: refused before
-// the stage is written, so that the writers write every name as it stands.
+// the stage is written, so that the writers write every name as it stands;
+// and the macros of the variants and of the program's #define lines that
+// would rewrite a word of the written program block.
 #include "generator/MacroRewriteCheck.h"
 #include "generator/ReservedNameCheck.h"
 #include "shaderlab/ShaderLabGenerator.h"
@@ -48,24 +50,31 @@ bool CShaderLabGenerator::CheckVariantNames(const SASTShaderPassDescriptor& pass
 }
 
 bool CShaderLabGenerator::CheckMacroRewrites(std::string_view block, const SASTShaderPassDescriptor& pass) {
-  // The block's only #define of its own comes first; a later one is the
-  // program's. The engine defines a selected variant's name for the whole
-  // program. Without either nothing is rewritten.
-  constexpr std::string_view kDefine = "#define ";
-  const size_t own = block.find(kDefine);
-  const bool programDefines = own != std::string_view::npos && block.find(kDefine, own + kDefine.size()) != std::string_view::npos;
-  std::vector<std::shared_ptr<SCustomShaderValue>> values;
+  // The engine defines a selected variant's name for the whole program; the
+  // program's own #define lines follow the block's one (the platform's).
+  std::vector<std::string_view> variants;
   if (pass.variant) {
     for (const std::shared_ptr<SASTNode>& statement : pass.variant->statements) {
-      std::shared_ptr<SCustomShaderValue> value;
-      if (ReadStatementValue(statement, value)) values.push_back(value);
+      const std::string* name = statement ? CDeclaredNameWalker::DeclaredName(*statement) : nullptr;
+      if (name) variants.push_back(*name);
     }
   }
-  if (!programDefines && values.empty()) {
+  std::vector<std::string_view> macros = variants;
+  constexpr std::string_view kDefine = "#define ";
+  const size_t own = block.find(kDefine);
+  for (size_t at = own == std::string_view::npos ? own : block.find(kDefine, own + 1); at != std::string_view::npos;
+       at = block.find(kDefine, at + 1)) {
+    const size_t start = at + kDefine.size();
+    size_t end = start;
+    while (end < block.size() && IsIdentifierCharacter(block[end])) ++end;
+    macros.push_back(block.substr(start, end - start));
+  }
+  // Most blocks have no such macro, or one that only #ifdef lines test.
+  bool used = false;
+  for (const std::string_view macro : macros) used = used || HoldsWordOutsideDirectives(block, macro);
+  if (!used) {
     return true;
   }
-  std::vector<std::string_view> variants;
-  for (const auto& value : values) variants.push_back(value->name);
   SMacroRewriteRules rules;
   rules.keywords = &kShaderLabReservedWords;
   rules.keywordSources = kCgRules.languageWords;
