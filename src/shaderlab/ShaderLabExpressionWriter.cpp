@@ -285,8 +285,16 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (!HasOperatorForm(node.type)) {
     return false;
   }
-  if (node.type == NODE_VAR_DECL && !flags->declaredByParent) {
-    DeclareVariable(context, node, flags->type);
+  if (node.type == NODE_VAR_DECL) {
+    // Parameters are checked with their function's signature; a texture
+    // is a uniform or nothing.
+    if (IsSamplerTypeId(flags->type.type) && node.left && node.right) {
+      return AddError("Variable " + node.right->text + " cannot be a " + node.left->text +
+                      std::string(kUniformTexturesOnly));
+    }
+    if (!flags->declaredByParent) {
+      DeclareVariable(context, node, flags->type);
+    }
   }
   if (node.type == NODE_MUL_ASSIGN && rightMatrix) {
     // A product with a matrix is Cg's mul(target, value), assigned.

@@ -45,6 +45,15 @@ namespace shaderengine {
 inline constexpr const char* kShaderLabTextTooLargeMessage =
     "Generated ShaderLab text is too large: it would exceed 64 MiB.\n";
 
+// The end of the messages that refuse a texture anywhere but in a uniform
+// block. The engine's texture macros sample a texture with the sampler
+// object that the uniform's declaration macro brings along under a name
+// made from the uniform's; a parameter, a return value or a variable
+// brings none, and the types that could carry a texture with its sampler
+// differ between the engine's platforms, which only that declaration
+// macro knows.
+inline constexpr std::string_view kUniformTexturesOnly = " in ShaderLab, which samples uniform textures only.\n";
+
 // What every node of one function (or of the globals and struct members of
 // a program) is written with.
 struct SShaderLabNodeContext {
@@ -194,6 +203,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
+  // Refuses a function that returns or takes a texture (see
+  // kUniformTexturesOnly).
+  bool CheckTextureSignature(const SFunction& function);
 
   // Statements (ShaderLabStatementWriter.cpp).
   bool GenerateBlock(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,

@@ -133,6 +133,22 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
          AddError("Struct " + structNode->text + " is declared twice in one pass.\n");
 }
 
+bool CShaderLabGenerator::CheckTextureSignature(const SFunction& function) {
+  if (IsSamplerTypeId(GetTypeId(function.returnType))) {
+    return AddError("Function " + function.name + " cannot return a " + function.returnType +
+                    std::string(kUniformTexturesOnly));
+  }
+  for (const std::shared_ptr<SASTNode>& parameter : function.params) {
+    bool isArray = false;
+    const SASTNode* variable = FindDeclaredVariable(parameter.get(), isArray);
+    if (variable && variable->right && IsSamplerTypeId(GetTypeId(variable->left->text))) {
+      return AddError("Parameter " + variable->right->text + " of function " + function.name + " cannot be a " +
+                      variable->left->text + std::string(kUniformTexturesOnly));
+    }
+  }
+  return true;
+}
+
 bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
                                            const SFunction& function,
                                            const std::shared_ptr<SShaderIO>& io,
@@ -164,6 +180,9 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
       return false;
     }
   } else {
+    if (!CheckTextureSignature(function)) {
+      return false;
+    }
     const uint32 returnType = GetTypeId(function.returnType);
     const std::string_view cgType =
         returnType == TYPE_UNKNOWN ? std::string_view(function.returnType) : CgTypeName(returnType);

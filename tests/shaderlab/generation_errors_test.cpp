@@ -170,6 +170,37 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"part of a matrix column assigned",
                   {WithVertexProgram("void main() { mat4 m = mat4(1.0); m[1].xy = vec2(0.0); pos = m[1]; }\n")},
                   {"Assignment to part of a matrix column is not supported: m[1].xy\n", kSubShader}});
+  // The engine samples a texture only through its uniform's own sampler.
+  {
+    const std::string tail = " in ShaderLab, which samples uniform textures only.\n";
+    const std::string uniforms = "uniform fragment { sampler2D tex; samplerCube sky; }\n";
+    const auto fragment = [&uniforms](const std::string& program) {
+      return With(&SPassText::fragmentUniforms, uniforms, &SPassText::fragmentProgram, program);
+    };
+    rows.push_back({"sampler parameter",
+                    {fragment("vec4 f(vec2 at, sampler2D s) { return zorTexture(s, at); }\n"
+                              "void main() { color = f(vec2(0.5), tex); }\n")},
+                    {"Parameter s of function f cannot be a sampler2D" + tail, kSubShader}});
+    rows.push_back({"cube parameter that is never sampled",
+                    {fragment("vec4 f(samplerCube s) { return vec4(1.0); }\nvoid main() { color = f(sky); }\n")},
+                    {"Parameter s of function f cannot be a samplerCube" + tail, kSubShader}});
+    rows.push_back({"texture returned",
+                    {fragment("Texture2D pick() { return tex; }\n"
+                              "void main() { color = zorTexture(pick(), vec2(0.5)); }\n")},
+                    {"Function pick cannot return a Texture2D" + tail, kSubShader}});
+    rows.push_back({"texture local",
+                    {fragment("void main() { sampler2D s = tex; color = zorTexture(s, vec2(0.5)); }\n")},
+                    {"Variable s cannot be a sampler2D" + tail, kSubShader}});
+    rows.push_back({"texture member",
+                    {fragment("struct S { samplerCube s; };\nvoid main() { color = vec4(1.0); }\n")},
+                    {"Variable s cannot be a samplerCube" + tail, kSubShader}});
+    SPassText library = fragment("#include \"User/Sampling\"\nvoid main() { color = look(tex); }\n");
+    rows.push_back({"sampler parameter of a library function", {library},
+                    {"Parameter s of function look cannot be a sampler2D" + tail, "Failed to generate Program code.\n",
+                     kSubShader},
+                    {{"sampling", "#version 1\nlumolib \"User/Sampling\"\n{\n"
+                                  "\tvec4 look(sampler2D s) { return zorTexture(s, vec2(0.5)); }\n}\n"}}});
+  }
   return rows;
 }
 

@@ -26,6 +26,9 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       {R"(Function inverse is not available in WebGL1\.\n)", "inverse", false, false, true},
       {R"(ZOR_[A-Z0-9_]+ has no ShaderLab counterpart\.\n)", "an engine uniform without a ShaderLab name", true, false,
        false},
+      {R"((Parameter [^\s]+ of function [^\s]+|Function [^\s]+|Variable [^\s]+) cannot (be|return) a )"
+       R"((sampler2D|Texture2D|samplerCube) in ShaderLab, which samples uniform textures only\.\n)",
+       "a texture outside a uniform block (a sampler parameter)", true, false, false},
       // Refusals that the back ends already give for what a target cannot express.
       {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
       {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},
