@@ -81,7 +81,13 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
       {"vec4 pos = v;\npos = pos * 2.0;", {"float4 pos = v;", "pos = pos * 2.0;"}},
       {"for (vec4 pos = v; x < 1.0; x += 1.0) x = pos.x;\npos = v;",
        {"for(float4 pos = v;x < 1.0;x += 1.0)\t\t\t\tx = pos.x;", "pos = v;"}},
-      {"Texture2D t;\nsampler2D u;\nsamplerCube c;", {"sampler2D t;", "sampler2D u;", "samplerCUBE c;"}},
+      // A texture is a uniform or nothing: a local of a texture type is
+      // refused under the word it was declared with.
+      {"Texture2D t;", {"error: Variable t cannot be a Texture2D in ShaderLab, which samples uniform textures only.\n",
+                        "error: Failed to generate SubShader code.\n"}},
+      {"samplerCube c;",
+       {"error: Variable c cannot be a samplerCube in ShaderLab, which samples uniform textures only.\n",
+        "error: Failed to generate SubShader code.\n"}},
       {"ivec4 i;\nbool b;", {"int4 i;", "bool b;"}},
   });
   ExpectRows({{"S s = S(v);", {"S s = S(v);"}}}, "struct S { vec4 c; };\n");
