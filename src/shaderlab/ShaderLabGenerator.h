@@ -123,7 +123,11 @@ class CShaderLabGenerator : public CShaderGenerator {
   void DecreaseIndent() { writer.DecreaseIndent(); }
 
   // Writes one program (a library body or a stage's own program) and
-  // appends its text to out. io is null for a library.
+  // appends its text to out. io is the stage's inputs and outputs, also
+  // for a library written for that stage (whose functions may name them);
+  // the stage values that the program's functions other than main name
+  // are added to sharedInputs and sharedOutputs, which the caller empties
+  // or seeds first.
   bool GenerateProgram(uint32 shaderType, std::string& out,
                        const std::shared_ptr<SASTShaderProgram>& program,
                        const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -218,6 +222,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool EmitStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
                       bool isInput);
   bool EmitSharedStageCopies(std::string& out, bool inputs);
+  // Adds to sharedInputs and sharedOutputs the stage values that the
+  // included libraries written so far name.
+  void ShareLibraryStageValues(const std::set<std::string>& includes, const SShaderIO& io);
   bool DeclareSharedStageValues(std::string& out, std::size_t programStart, const SShaderIO& io);
   bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                   SShaderLabNodeFlags* flags);
@@ -326,6 +333,13 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The static copies of stage values that the current CGPROGRAM block has
   // declared, with their types.
   std::map<std::string, uint32> declaredStageCopies;
+  // The names that the functions of each library of the current CGPROGRAM
+  // block name without declaring them, by library; a library is written
+  // once, and each stage that includes it shares the stage values among
+  // them (see ShaderLabSharedStageValues.cpp).
+  std::map<std::string, std::set<std::string>> libraryFreeNames;
+  // Set while a library is written: where its free names go.
+  std::set<std::string>* libraryNames = nullptr;
   // The variables of the function being written (see GenerateFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each

@@ -91,6 +91,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   writtenLibraries.clear();
   declaredUniforms.clear();
   declaredStageCopies.clear();
+  libraryFreeNames.clear();
   declarations.Clear();
 
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
@@ -171,24 +172,6 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (!shader.program) {
     return true;
   }
-  // Libraries, each once per block: one that both shader types include is
-  // written where the vertex part first includes it.
-  for (const std::string& name : shader.program->includes) {
-    const auto library = libraryMap.find(name);
-    if (library == libraryMap.end() || !library->second || !library->second->program) {
-      continue;
-    }
-    if (!writtenLibraries.insert(name).second) {
-      continue;
-    }
-    const BlendAttributeMap noBlendAttributes;
-    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
-    const bool written = GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes);
-    levelZeroFetches = false;
-    if (!written) {
-      return AddError("Failed to generate Program code.\n");
-    }
-  }
   auto io = std::make_shared<SShaderIO>();
   if (shaderType == SHADER_TYPE_VERTEX && shader.attribute &&
       !ReadStageValues(io->inputs, shader.attribute->statements, true)) {
@@ -201,6 +184,33 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (shader.output && !ReadStageValues(io->outputs, shader.output->statements, false)) {
     return false;
   }
+  // Libraries, each once per block: one that both shader types include is
+  // written where the vertex part first includes it. Its functions may name
+  // the stage's inputs and outputs, which they reach through static copies
+  // declared before the library's text.
+  for (const std::string& name : shader.program->includes) {
+    const auto library = libraryMap.find(name);
+    if (library == libraryMap.end() || !library->second || !library->second->program) {
+      continue;
+    }
+    if (!writtenLibraries.insert(name).second) {
+      continue;
+    }
+    const BlendAttributeMap noBlendAttributes;
+    sharedInputs.clear();
+    sharedOutputs.clear();
+    libraryNames = &libraryFreeNames[name];
+    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
+    const bool written = GenerateProgram(shaderType, out, library->second->program, io, noBlendAttributes);
+    levelZeroFetches = false;
+    libraryNames = nullptr;
+    if (!written) {
+      return AddError("Failed to generate Program code.\n");
+    }
+  }
+  sharedInputs.clear();
+  sharedOutputs.clear();
+  ShareLibraryStageValues(shader.program->includes, *io);
   levelZeroFetches = shaderType == SHADER_TYPE_VERTEX;
   const bool written = GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
   levelZeroFetches = false;

@@ -39,8 +39,6 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
   if (!program) {
     return true;
   }
-  sharedInputs.clear();
-  sharedOutputs.clear();
   const std::size_t programStart = out.size();
   // Structs come first, so that a global of a struct type follows its type.
   for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
@@ -209,13 +207,15 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   }
   SShaderLabNodeContext bodyContext;
   bodyContext.shaderType = shaderType;
-  bodyContext.io = io.get();
+  // A library's main is no entry of the stage: it gets no stage values.
+  const bool libraryMain = isMain && libraryNames != nullptr;
+  bodyContext.io = libraryMain ? nullptr : io.get();
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
   // Every name written in a function of a stage program is looked for
   // among the stage inputs and outputs; few are one.
   CNameFilter ioNames;
-  if (io) {
+  if (bodyContext.io) {
     for (const auto& input : io->inputs) {
       ioNames.Add(input.first);
     }

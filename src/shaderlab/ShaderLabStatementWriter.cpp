@@ -279,6 +279,12 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     flags->type = *local;
     return Emit(out, {text});
   }
+  // A free name of a library function: it may be a stage value of a
+  // stage that includes the library (main, even a library's, is no such
+  // function).
+  if (libraryNames && !context.isMain) {
+    libraryNames->insert(text);
+  }
   if (context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
     const auto input = context.io->inputs.find(text);
     if (input != context.io->inputs.end()) {

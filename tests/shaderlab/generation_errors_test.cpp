@@ -105,6 +105,18 @@ std::vector<SErrorRow> ErrorRows() {
     rows.push_back({"stage value of one name and two types used outside main", {pass},
                     {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader}});
   }
+  {
+    // The library is written with the vertex part, where t is a vec3; the
+    // fragment part's t, a vec2, cannot share its copy.
+    SPassText pass;
+    pass.vertexOutput = "output vertex { vec4 pos : VS_OUT_POSITION; vec3 t; }\n";
+    pass.fragmentInput = "input fragment { vec2 t; }\n";
+    pass.vertexProgram = "#include \"User/Both\"\nvoid main() { t = vec3(0.5); pos = vec4(g()); }\n";
+    pass.fragmentProgram = "#include \"User/Both\"\nvoid main() { color = vec4(g()); }\n";
+    rows.push_back({"stage value of one name and two types named by a library of both programs", {pass},
+                    {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader},
+                    {{"both", "#version 1\nlumolib \"User/Both\"\n{\n\tfloat g() { return t.x; }\n}\n"}}});
+  }
   // The two programs of a pass share one Cg program: each global, struct
   // and function (by its parameter types) can be declared once in it.
   rows.push_back({"global of both programs",

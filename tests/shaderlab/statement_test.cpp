@@ -140,6 +140,52 @@ TEST(ShaderLabStatements, StageValuesUsedOutsideMainLiveInStaticCopies) {
             "\t\t\t}\n");
 }
 
+// A library's functions see the stage values of the stage that includes it,
+// as the stage's own functions do: the copies stand before the library's
+// text. A library is written once per block, where the vertex program first
+// includes it; the fragment program that includes it too fills the copies
+// of its own values that the library names (here the varying t), and a
+// library only the fragment program includes is written with it.
+TEST(ShaderLabStatements, StageValuesThatLibrariesNameLiveInStaticCopiesBeforeThem) {
+  lumotest::SPassText pass;
+  pass.attribute = "attribute\n{\n\tvec3 position : VS_POSITION;\n\tvec2 uv : VS_UV;\n}\n";
+  pass.vertexOutput = "output vertex\n{\n\tvec4 pos : VS_OUT_POSITION;\n\tvec2 t;\n}\n";
+  pass.fragmentInput = "input fragment\n{\n\tvec2 t;\n}\n";
+  pass.vertexProgram = "#include \"User/Both\"\nvoid main()\n{\n\tpos = vec4(position, 1.0);\n\tcarry();\n}\n";
+  pass.fragmentProgram =
+      "#include \"User/Both\"\n#include \"User/Paint\"\nvoid main()\n{\n\tpaint(seen());\n}\n";
+  const lumotest::LibrarySources libraries = {
+      {"both", "#version 1\nlumolib \"User/Both\"\n{\n"
+               "\tvoid carry() { t = uv * 2.0; }\n\tvec2 seen() { return t; }\n}\n"},
+      {"paint", "#version 1\nlumolib \"User/Paint\"\n{\n\tvoid paint(vec2 at) { color = vec4(at, t); }\n}\n"}};
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}), libraries);
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\t\tfloat2 t : TEXCOORD0;", "\t\t\tENDCG"),
+            "\t\t\t};\n"
+            "\t\t\tstatic float2 uv;\n"
+            "\t\t\tstatic float2 t;\n"
+            "\t\t\tvoid carry()\t\t\t{\n\t\t\t\tt = uv * 2.0;\n\t\t\t}\n"
+            "\t\t\tfloat2 seen()\t\t\t{\n\t\t\t\treturn t;\n\t\t\t}\n"
+            "\t\t\tv2f vert (appdata ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tv2f ZorOutput;\n"
+            "\t\t\t\tuv = ZorInput.uv;\n"
+            "\t\t\t\tZorOutput.pos = float4(ZorInput.position, 1.0);\n"
+            "\t\t\t\tcarry();\n"
+            "\t\t\t\tZorOutput.t = t;\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n"
+            "\t\t\tstruct f2s\n\t\t\t{\n\t\t\t\tfloat4 color : SV_Target0;\n\t\t\t};\n"
+            "\t\t\tstatic float4 color;\n"
+            "\t\t\tvoid paint(float2 at)\t\t\t{\n\t\t\t\tcolor = float4(at, t);\n\t\t\t}\n"
+            "\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tf2s ZorOutput;\n"
+            "\t\t\t\tt = ZorInput.t;\n"
+            "\t\t\t\tpaint(seen());\n"
+            "\t\t\t\tZorOutput.color = color;\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n");
+}
+
 // A shader whose vertex program holds the given program items before main.
 lumotest::SShaderLabRun RunVertexProgram(const std::string& items) {
   lumotest::SPassText pass;
