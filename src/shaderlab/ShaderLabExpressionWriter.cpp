@@ -239,6 +239,9 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
     if (!EmitOperatorSeparator(out, node)) {
       return false;
     }
+    if (leftFlags.declaredByParent) {
+      WatchInitialiser(node);
+    }
     spans.rightStart = out.size();
     if (!GenerateNode(out, context, node.right.get(), static_cast<uint32>(node.type), &node,
                       &rightFlags)) {
@@ -267,7 +270,16 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
     // The declared variable is there only after its initialiser.
     bool isArray = false;
-    if (const SASTNode* variable = FindDeclaredVariable(node.left.get(), isArray)) {
+    const SASTNode* variable = FindDeclaredVariable(node.left.get(), isArray);
+    const bool readsItsName = initialiserReadsItsName;
+    initialisedName = nullptr;
+    initialiserReadsItsName = false;
+    if (readsItsName && variable && variable->right) {
+      const std::string& name = variable->right->text;
+      return AddError("Local " + name + " is initialised from the outer " + name +
+                      " that it hides; Cg would read the new one.\n");
+    }
+    if (variable) {
       DeclareVariable(context, *variable, leftFlags.type);
     }
   }
@@ -438,6 +450,13 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
     }
   }
   return Emit(out, {level, close, transposed ? ")" : ""});
+}
+
+void CShaderLabGenerator::WatchInitialiser(const SASTNode& declaration) {
+  bool isArray = false;
+  const SASTNode* variable = FindDeclaredVariable(declaration.left.get(), isArray);
+  initialisedName = variable && variable->right ? &variable->right->text : nullptr;
+  initialiserReadsItsName = false;
 }
 
 bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNodeContext& context,

@@ -293,6 +293,17 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const std::string& matrix, const std::string& index);
   bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
                         bool targetSide, SExpressionType& type);
+  // A declaration's initialiser that names the variable it declares (see
+  // initialisedName).
+#if defined(__GNUC__)
+  __attribute__((noinline))
+#endif
+  void WatchInitialiser(const SASTNode& declaration);
+  void NoteNameRead(const std::string& name) {
+    if (initialisedName && name == *initialisedName) {
+      initialiserReadsItsName = true;
+    }
+  }
 
   IGraph* graph;
   CShaderLabTextWriter writer;
@@ -340,6 +351,13 @@ class CShaderLabGenerator : public CShaderGenerator {
   std::map<std::string, std::set<std::string>> libraryFreeNames;
   // Set while a library is written: where its free names go.
   std::set<std::string>* libraryNames = nullptr;
+  // The name that the declaration whose initialiser is being written
+  // declares, and whether the initialiser reads a variable of that name
+  // (an outer local, a global, a stage value) as that bare name: Cg, like
+  // C, puts the new variable in scope within its own initialiser, where
+  // LUMO still sees the one it hides.
+  const std::string* initialisedName = nullptr;
+  bool initialiserReadsItsName = false;
   // The variables of the function being written (see GenerateFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each

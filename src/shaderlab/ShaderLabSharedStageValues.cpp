@@ -23,12 +23,17 @@ bool CShaderLabGenerator::EmitStageValue(std::string& out, const SShaderLabNodeC
                                          const std::string& name, bool isInput) {
   if (!context.isMain) {
     (isInput ? sharedInputs : sharedOutputs).insert(name);
+    NoteNameRead(name);
     return Emit(out, {name});
   }
   if (isInput) {
     return Emit(out, {"ZorInput.", name});
   }
-  return sharedOutputs.count(name) != 0 ? Emit(out, {name}) : Emit(out, {"ZorOutput.", name});
+  if (sharedOutputs.count(name) != 0) {
+    NoteNameRead(name);
+    return Emit(out, {name});
+  }
+  return Emit(out, {"ZorOutput.", name});
 }
 
 bool CShaderLabGenerator::EmitSharedStageCopies(std::string& out, bool inputs) {

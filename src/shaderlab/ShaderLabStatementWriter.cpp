@@ -277,6 +277,7 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   // globals of its name.
   if (const SExpressionType* local = context.variables ? context.variables->Find(text) : nullptr) {
     flags->type = *local;
+    NoteNameRead(text);
     return Emit(out, {text});
   }
   // A free name of a library function: it may be a stage value of a
@@ -299,6 +300,9 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   }
   const SExpressionType* global = declarations.FindGlobal(text);
   flags->type = global ? *global : SExpressionType();
+  if (global) {
+    NoteNameRead(text);
+  }
   return Emit(out, {text});
 }
 

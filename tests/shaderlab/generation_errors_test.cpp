@@ -182,6 +182,40 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"part of a matrix column assigned",
                   {WithVertexProgram("void main() { mat4 m = mat4(1.0); m[1].xy = vec2(0.0); pos = m[1]; }\n")},
                   {"Assignment to part of a matrix column is not supported: m[1].xy\n", kSubShader}});
+  // Cg puts a declared name in scope within its own initialiser, so an
+  // initialiser that reads the variable the declaration hides, under the
+  // same bare name, would read the new one.
+  {
+    const auto hides = [](const std::string& name) {
+      return "Local " + name + " is initialised from the outer " + name + " that it hides; Cg would read the new one.\n";
+    };
+    rows.push_back({"inner local initialised from the outer local",
+                    {WithVertexProgram("void main() { vec4 k = vec4(position, 1.0); { vec4 k = k * 2.0; pos = k; } }\n")},
+                    {hides("k"), kSubShader}});
+    rows.push_back({"loop variable initialised from the outer one",
+                    {WithVertexProgram("void main() { int i = 1; for (int i = i; i < 3; i++) { pos = vec4(1.0); } }\n")},
+                    {hides("i"), kSubShader}});
+    rows.push_back({"local initialised from the global it hides",
+                    {WithVertexProgram("float g = 1.0;\nvoid main() { float g = g * 2.0; pos = vec4(g); }\n")},
+                    {hides("g"), kSubShader}});
+    rows.push_back({"local initialised from the uniform it hides",
+                    {With(&SPassText::vertexUniforms, "uniform vertex { vec4 tint; }\n", &SPassText::vertexProgram,
+                          "void main() { vec4 tint = tint * 0.5; pos = tint; }\n")},
+                    {hides("tint"), kSubShader}});
+    rows.push_back({"local of a helper initialised from the stage input it hides",
+                    {WithVertexProgram("vec3 f() { vec3 position = position * 2.0; return position; }\n"
+                                       "void main() { pos = vec4(f(), 1.0); }\n")},
+                    {hides("position"), kSubShader}});
+    rows.push_back({"local of main initialised from an output that a helper shares",
+                    {WithVertexProgram("void f() { pos = pos * 0.5; }\n"
+                                       "void main() { pos = vec4(position, 1.0); f(); { vec4 pos = pos; } }\n")},
+                    {hides("pos"), kSubShader}});
+    rows.push_back({"local of a library function initialised from the parameter it hides",
+                    {WithVertexProgram("#include \"User/Hide\"\nvoid main() { pos = vec4(h(1.0)); }\n")},
+                    {hides("x"), "Failed to generate Program code.\n", kSubShader},
+                    {{"hide", "#version 1\nlumolib \"User/Hide\"\n{\n"
+                              "\tfloat h(float x) { { float x = x + 1.0; return x; } }\n}\n"}}});
+  }
   // The engine samples a texture only through its uniform's own sampler.
   {
     const std::string tail = " in ShaderLab, which samples uniform textures only.\n";

@@ -53,9 +53,15 @@ TEST(ShaderLabStatements, BlocksOpenScopesForTheMatrixTest) {
        {"float4x4 q = m;", "{", "\tfloat4 q = v;", "\tv = q * v;", "\t{", "\t\tfloat4x4 q = n;",
         "\t\tv = mul(q, v);", "\t}", "\tv = q * v;", "}", "v = mul(q, v);"}},
       // A declaration's scope starts after its initialiser, which still
-      // reads the outer variable.
+      // reads the outer variable; Cg's starts before it, so an initialiser
+      // that reads the variable it hides is refused (main's locals named
+      // like stage values read those through ZorInput and ZorOutput).
       {"mat4 k = m;\n{\nvec4 k = k * v;\nv = k * v;\n}",
-       {"float4x4 k = m;", "{", "\tfloat4 k = mul(k, v);", "\tv = k * v;", "}"}},
+       {"error: Local k is initialised from the outer k that it hides; Cg would read the new one.\n",
+        "error: Failed to generate SubShader code.\n"}},
+      {"mat4 k = m;\n{\nvec4 j = k * v;\nvec4 k = j;\nv = k * v;\n}\nv = k * v;",
+       {"float4x4 k = m;", "{", "\tfloat4 j = mul(k, v);", "\tfloat4 k = j;", "\tv = k * v;", "}",
+        "v = mul(k, v);"}},
       {"mat4 arr[2];\n{\nvec4 arr[2];\nv = arr[1] * v;\n}\nv = arr[1] * v;",
        {"float4x4 arr[2];", "{", "\tfloat4 arr[2];", "\tv = arr[1] * v;", "}", "v = mul(arr[1], v);"}},
       // A block's declarations end with it.
@@ -79,6 +85,7 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
       {"{\nvec3 position = vec3(x);\nx = position.x;\n}\nx = position.x;",
        {"{", "\tfloat3 position = float3(x, x, x);", "\tx = position.x;", "}", "x = ZorInput.position.x;"}},
       {"vec4 pos = v;\npos = pos * 2.0;", {"float4 pos = v;", "pos = pos * 2.0;"}},
+      {"vec4 pos = pos * 2.0;\nv = pos;", {"float4 pos = ZorOutput.pos * 2.0;", "v = pos;"}},
       {"for (vec4 pos = v; x < 1.0; x += 1.0) x = pos.x;\npos = v;",
        {"for(float4 pos = v;x < 1.0;x += 1.0)\t\t\t\tx = pos.x;", "pos = v;"}},
       // A texture is a uniform or nothing: a local of a texture type is

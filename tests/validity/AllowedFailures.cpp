@@ -29,6 +29,8 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       {R"((Parameter [^\s]+ of function [^\s]+|Function [^\s]+|Variable [^\s]+) cannot (be|return) a )"
        R"((sampler2D|Texture2D|samplerCube) in ShaderLab, which samples uniform textures only\.\n)",
        "a texture outside a uniform block (a sampler parameter)", true, false, false},
+      {R"(Local ([^\s]+) is initialised from the outer \1 that it hides; Cg would read the new one\.\n)",
+       "a declaration whose initialiser reads the variable it hides", true, false, false},
       // Refusals that the back ends already give for what a target cannot express.
       {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
       {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},
