@@ -239,7 +239,7 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
     if (!EmitOperatorSeparator(out, node)) {
       return false;
     }
-    if (leftFlags.declaredByParent) {
+    if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
       WatchInitialiser(node);
     }
     spans.rightStart = out.size();
