@@ -19,6 +19,10 @@ bool IsAllowedUniformType(int32 type) {
          type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
 }
 
+// The semantics that only a fragment output can carry: the colour targets
+// and the depth.
+bool IsFragmentOutputSemantic(uint32 semantic) { return semantic >= FS_COLOR && semantic <= FS_DEPTH; }
+
 bool IsBlendAttributeSemantic(int32 semantic) {
   return semantic == static_cast<int32>(VS_BLENDINDEX) ||
          semantic == static_cast<int32>(VS_BLENDWEIGHT);
@@ -355,6 +359,11 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
+      // v2f would make it a plain varying, which is not what the semantic says.
+      if (IsFragmentOutputSemantic(semantic)) {
+        return AddError("Output " + value->name + " of the vertex stage cannot have the semantic " +
+                        GetCommonCompileParam()->GetSemanticName(semantic) + ".\n");
+      }
       if (semantic == VS_OUT_POSITION && value->type != static_cast<int32>(TYPE_VEC4)) {
         return AddError("VS_OUT_POSITION must be vec4.\n");
       }
@@ -391,6 +400,10 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
+      // f2s would make it one more colour target.
+      if (semantic == VS_OUT_POSITION) {
+        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic VS_OUT_POSITION.\n");
+      }
       if (semantic == FS_DEPTH && value->type != static_cast<int32>(TYPE_FLOAT)) {
         return AddError("FS_DEPTH must be float.\n");
       }

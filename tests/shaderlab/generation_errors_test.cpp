@@ -172,6 +172,24 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"vec4 depth output",
                   {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 d : FS_DEPTH; }\n")},
                   {"FS_DEPTH must be float.\n", kSubShader}});
+  // A semantic of the other stage's outputs: v2f would make a fragment
+  // output's semantic a plain varying, f2s a position one more colour target.
+  rows.push_back({"vertex output with the depth semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 pos : VS_OUT_POSITION; float d : FS_DEPTH; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); d = 0.5; }\n")},
+                  {"Output d of the vertex stage cannot have the semantic FS_DEPTH.\n", kSubShader}});
+  rows.push_back({"vertex output with a colour semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 k : FS_COLOR; vec4 pos : VS_OUT_POSITION; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); k = pos; }\n")},
+                  {"Output k of the vertex stage cannot have the semantic FS_COLOR.\n", kSubShader}});
+  rows.push_back({"vertex output with a numbered colour semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 pos : VS_OUT_POSITION; vec4 k : FS_COLOR9; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); k = pos; }\n")},
+                  {"Output k of the vertex stage cannot have the semantic FS_COLOR9.\n", kSubShader}});
+  rows.push_back({"fragment output with the position semantic",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 q : VS_OUT_POSITION; }\n",
+                        &SPassText::fragmentProgram, "void main() { color = vec4(1.0); q = color; }\n")},
+                  {"Output q of the fragment stage cannot have the semantic VS_OUT_POSITION.\n", kSubShader}});
   rows.push_back({"vec3 colour output",
                   {With(&SPassText::fragmentOutput, "output fragment { vec3 color : FS_COLOR; }\n")},
                   {"FS_COLOR must be vec4.\n", kSubShader}});
