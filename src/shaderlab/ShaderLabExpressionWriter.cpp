@@ -239,8 +239,10 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
     if (!EmitOperatorSeparator(out, node)) {
       return false;
     }
+    // The declared name (which the declaration's variable set as it was
+    // written) is watched from here to the end of the initialiser.
     if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
-      WatchInitialiser(node);
+      initialiserReadsItsName = false;
     }
     spans.rightStart = out.size();
     if (!GenerateNode(out, context, node.right.get(), static_cast<uint32>(node.type), &node,
@@ -298,14 +300,13 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
     return false;
   }
   if (node.type == NODE_VAR_DECL) {
-    // Parameters are checked with their function's signature; a texture
-    // is a uniform or nothing.
-    if (IsSamplerTypeId(flags->type.type) && node.left && node.right) {
-      return AddError("Variable " + node.right->text + " cannot be a " + node.left->text +
-                      std::string(kUniformTexturesOnly));
+    if (IsSamplerTypeId(flags->type.type)) {
+      return RefuseTextureDeclaration(node);
     }
     if (!flags->declaredByParent) {
       DeclareVariable(context, node, flags->type);
+    } else if (node.right) {
+      initialisedName = &node.right->text;
     }
   }
   if (node.type == NODE_MUL_ASSIGN && rightMatrix) {
@@ -452,11 +453,14 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   return Emit(out, {level, close, transposed ? ")" : ""});
 }
 
-void CShaderLabGenerator::WatchInitialiser(const SASTNode& declaration) {
-  bool isArray = false;
-  const SASTNode* variable = FindDeclaredVariable(declaration.left.get(), isArray);
-  initialisedName = variable && variable->right ? &variable->right->text : nullptr;
-  initialiserReadsItsName = false;
+bool CShaderLabGenerator::RefuseTextureDeclaration(const SASTNode& declaration) {
+  const std::string name = declaration.right ? declaration.right->text : std::string();
+  const std::string type = declaration.left ? declaration.left->text : std::string();
+  if (parametersOf) {
+    return AddError("Parameter " + name + " of function " + parametersOf->name + " cannot be a " + type +
+                    std::string(kUniformTexturesOnly));
+  }
+  return AddError("Variable " + name + " cannot be a " + type + std::string(kUniformTexturesOnly));
 }
 
 bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNodeContext& context,

@@ -207,9 +207,6 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
   bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
                         const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
-  // Refuses a function that returns or takes a texture (see
-  // kUniformTexturesOnly).
-  bool CheckTextureSignature(const SFunction& function);
 
   // Statements (ShaderLabStatementWriter.cpp).
   bool GenerateBlock(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
@@ -293,12 +290,8 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const std::string& matrix, const std::string& index);
   bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
                         bool targetSide, SExpressionType& type);
-  // A declaration's initialiser that names the variable it declares (see
-  // initialisedName).
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  void WatchInitialiser(const SASTNode& declaration);
+  // Refuses a declaration of a texture type (see kUniformTexturesOnly).
+  bool RefuseTextureDeclaration(const SASTNode& declaration);
   void NoteNameRead(const std::string& name) {
     if (initialisedName && name == *initialisedName) {
       initialiserReadsItsName = true;
@@ -358,6 +351,8 @@ class CShaderLabGenerator : public CShaderGenerator {
   // LUMO still sees the one it hides.
   const std::string* initialisedName = nullptr;
   bool initialiserReadsItsName = false;
+  // The function whose parameters are being written.
+  const SFunction* parametersOf = nullptr;
   // The variables of the function being written (see GenerateFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each

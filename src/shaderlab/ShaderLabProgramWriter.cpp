@@ -131,22 +131,6 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
          AddError("Struct " + structNode->text + " is declared twice in one pass.\n");
 }
 
-bool CShaderLabGenerator::CheckTextureSignature(const SFunction& function) {
-  if (IsSamplerTypeId(GetTypeId(function.returnType))) {
-    return AddError("Function " + function.name + " cannot return a " + function.returnType +
-                    std::string(kUniformTexturesOnly));
-  }
-  for (const std::shared_ptr<SASTNode>& parameter : function.params) {
-    bool isArray = false;
-    const SASTNode* variable = FindDeclaredVariable(parameter.get(), isArray);
-    if (variable && variable->right && IsSamplerTypeId(GetTypeId(variable->left->text))) {
-      return AddError("Parameter " + variable->right->text + " of function " + function.name + " cannot be a " +
-                      variable->left->text + std::string(kUniformTexturesOnly));
-    }
-  }
-  return true;
-}
-
 bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
                                            const SFunction& function,
                                            const std::shared_ptr<SShaderIO>& io,
@@ -178,10 +162,11 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
       return false;
     }
   } else {
-    if (!CheckTextureSignature(function)) {
-      return false;
-    }
     const uint32 returnType = GetTypeId(function.returnType);
+    if (IsSamplerTypeId(returnType)) {
+      return AddError("Function " + function.name + " cannot return a " + function.returnType +
+                      std::string(kUniformTexturesOnly));
+    }
     const std::string_view cgType =
         returnType == TYPE_UNKNOWN ? std::string_view(function.returnType) : CgTypeName(returnType);
     SShaderLabNodeContext parameterContext;
@@ -191,6 +176,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     if (!Emit(out, {writer.GetIndent(), cgType, " ", function.name, "("})) {
       return false;
     }
+    parametersOf = &function;
     for (std::size_t i = 0; i < function.params.size(); ++i) {
       if (i > 0 && !Emit(out, {", "})) {
         return false;
@@ -200,6 +186,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
         return false;
       }
     }
+    parametersOf = nullptr;
     // No line break: the body's own text follows on the same line.
     if (!Emit(out, {")"})) {
       return false;
