@@ -77,6 +77,8 @@ inline bool IsVectorTypeId(uint32 type) {
   return (type >= TYPE_IVEC2 && type <= TYPE_IVEC4) || (type >= TYPE_VEC2 && type <= TYPE_VEC4);
 }
 inline bool IsMatrixTypeId(uint32 type) { return type >= TYPE_MAT2 && type <= TYPE_MAT4; }
+// sampler2D (and its other word, Texture2D) and samplerCube.
+inline bool IsSamplerTypeId(uint32 type) { return type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE; }
 // The number of components of a vector (2 to 4), 1 for a scalar, the
 // number of rows (= columns) of a matrix; 0 for any other type.
 uint32 TypeDimension(uint32 type);

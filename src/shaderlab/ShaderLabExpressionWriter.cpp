@@ -239,6 +239,11 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
     if (!EmitOperatorSeparator(out, node)) {
       return false;
     }
+    // The declared name (which the declaration's variable set as it was
+    // written) is watched from here to the end of the initialiser.
+    if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
+      initialiserReadsItsName = false;
+    }
     spans.rightStart = out.size();
     if (!GenerateNode(out, context, node.right.get(), static_cast<uint32>(node.type), &node,
                       &rightFlags)) {
@@ -267,7 +272,16 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
     // The declared variable is there only after its initialiser.
     bool isArray = false;
-    if (const SASTNode* variable = FindDeclaredVariable(node.left.get(), isArray)) {
+    const SASTNode* variable = FindDeclaredVariable(node.left.get(), isArray);
+    const bool readsItsName = initialiserReadsItsName;
+    initialisedName = nullptr;
+    initialiserReadsItsName = false;
+    if (readsItsName && variable && variable->right) {
+      const std::string& name = variable->right->text;
+      return AddError("Local " + name + " is initialised from the outer " + name +
+                      " that it hides; Cg would read the new one.\n");
+    }
+    if (variable) {
       DeclareVariable(context, *variable, leftFlags.type);
     }
   }
@@ -285,8 +299,15 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (!HasOperatorForm(node.type)) {
     return false;
   }
-  if (node.type == NODE_VAR_DECL && !flags->declaredByParent) {
-    DeclareVariable(context, node, flags->type);
+  if (node.type == NODE_VAR_DECL) {
+    if (IsSamplerTypeId(flags->type.type)) {
+      return RefuseTextureDeclaration(node);
+    }
+    if (!flags->declaredByParent) {
+      DeclareVariable(context, node, flags->type);
+    } else if (node.right) {
+      initialisedName = &node.right->text;
+    }
   }
   if (node.type == NODE_MUL_ASSIGN && rightMatrix) {
     // A product with a matrix is Cg's mul(target, value), assigned.
@@ -430,6 +451,16 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
     }
   }
   return Emit(out, {level, close, transposed ? ")" : ""});
+}
+
+bool CShaderLabGenerator::RefuseTextureDeclaration(const SASTNode& declaration) {
+  const std::string name = declaration.right ? declaration.right->text : std::string();
+  const std::string type = declaration.left ? declaration.left->text : std::string();
+  if (parametersOf) {
+    return AddError("Parameter " + name + " of function " + parametersOf->name + " cannot be a " + type +
+                    std::string(kUniformTexturesOnly));
+  }
+  return AddError("Variable " + name + " cannot be a " + type + std::string(kUniformTexturesOnly));
 }
 
 bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNodeContext& context,

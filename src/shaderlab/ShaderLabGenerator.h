@@ -45,6 +45,15 @@ namespace shaderengine {
 inline constexpr const char* kShaderLabTextTooLargeMessage =
     "Generated ShaderLab text is too large: it would exceed 64 MiB.\n";
 
+// The end of the messages that refuse a texture anywhere but in a uniform
+// block. The engine's texture macros sample a texture with the sampler
+// object that the uniform's declaration macro brings along under a name
+// made from the uniform's; a parameter, a return value or a variable
+// brings none, and the types that could carry a texture with its sampler
+// differ between the engine's platforms, which only that declaration
+// macro knows.
+inline constexpr std::string_view kUniformTexturesOnly = " in ShaderLab, which samples uniform textures only.\n";
+
 // What every node of one function (or of the globals and struct members of
 // a program) is written with.
 struct SShaderLabNodeContext {
@@ -114,7 +123,11 @@ class CShaderLabGenerator : public CShaderGenerator {
   void DecreaseIndent() { writer.DecreaseIndent(); }
 
   // Writes one program (a library body or a stage's own program) and
-  // appends its text to out. io is null for a library.
+  // appends its text to out. io is the stage's inputs and outputs, also
+  // for a library written for that stage (whose functions may name them);
+  // the stage values that the program's functions other than main name
+  // are added to sharedInputs and sharedOutputs, which the caller empties
+  // or seeds first.
   bool GenerateProgram(uint32 shaderType, std::string& out,
                        const std::shared_ptr<SASTShaderProgram>& program,
                        const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
@@ -212,6 +225,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool EmitStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
                       bool isInput);
   bool EmitSharedStageCopies(std::string& out, bool inputs);
+  // Adds to sharedInputs and sharedOutputs the stage values that the
+  // included libraries written so far name.
+  void ShareLibraryStageValues(const std::set<std::string>& includes, const SShaderIO& io);
   bool DeclareSharedStageValues(std::string& out, std::size_t programStart, const SShaderIO& io);
   bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
                   SShaderLabNodeFlags* flags);
@@ -280,6 +296,13 @@ class CShaderLabGenerator : public CShaderGenerator {
                             const std::string& matrix, const std::string& index);
   bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
                         bool targetSide, SExpressionType& type);
+  // Refuses a declaration of a texture type (see kUniformTexturesOnly).
+  bool RefuseTextureDeclaration(const SASTNode& declaration);
+  void NoteNameRead(const std::string& name) {
+    if (initialisedName && name == *initialisedName) {
+      initialiserReadsItsName = true;
+    }
+  }
 
   IGraph* graph;
   CShaderLabTextWriter writer;
@@ -320,6 +343,22 @@ class CShaderLabGenerator : public CShaderGenerator {
   // The static copies of stage values that the current CGPROGRAM block has
   // declared, with their types.
   std::map<std::string, uint32> declaredStageCopies;
+  // The names that the functions of each library of the current CGPROGRAM
+  // block name without declaring them, by library; a library is written
+  // once, and each stage that includes it shares the stage values among
+  // them (see ShaderLabSharedStageValues.cpp).
+  std::map<std::string, std::set<std::string>> libraryFreeNames;
+  // Set while a library is written: where its free names go.
+  std::set<std::string>* libraryNames = nullptr;
+  // The name that the declaration whose initialiser is being written
+  // declares, and whether the initialiser reads a variable of that name
+  // (an outer local, a global, a stage value) as that bare name: Cg, like
+  // C, puts the new variable in scope within its own initialiser, where
+  // LUMO still sees the one it hides.
+  const std::string* initialisedName = nullptr;
+  bool initialiserReadsItsName = false;
+  // The function whose parameters are being written.
+  const SFunction* parametersOf = nullptr;
   // The variables of the function being written (see GenerateFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each

@@ -19,6 +19,10 @@ bool IsAllowedUniformType(int32 type) {
          type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
 }
 
+// The semantics that only a fragment output can carry: the colour targets
+// and the depth.
+bool IsFragmentOutputSemantic(uint32 semantic) { return semantic >= FS_COLOR && semantic <= FS_DEPTH; }
+
 bool IsBlendAttributeSemantic(int32 semantic) {
   return semantic == static_cast<int32>(VS_BLENDINDEX) ||
          semantic == static_cast<int32>(VS_BLENDWEIGHT);
@@ -91,6 +95,7 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   writtenLibraries.clear();
   declaredUniforms.clear();
   declaredStageCopies.clear();
+  libraryFreeNames.clear();
   declarations.Clear();
 
   const size_t blockStart = out.size();
@@ -175,24 +180,6 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (!shader.program) {
     return true;
   }
-  // Libraries, each once per block: one that both shader types include is
-  // written where the vertex part first includes it.
-  for (const std::string& name : shader.program->includes) {
-    const auto library = libraryMap.find(name);
-    if (library == libraryMap.end() || !library->second || !library->second->program) {
-      continue;
-    }
-    if (!writtenLibraries.insert(name).second) {
-      continue;
-    }
-    const BlendAttributeMap noBlendAttributes;
-    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
-    const bool written = GenerateProgram(shaderType, out, library->second->program, nullptr, noBlendAttributes);
-    levelZeroFetches = false;
-    if (!written) {
-      return AddError("Failed to generate Program code.\n");
-    }
-  }
   auto io = std::make_shared<SShaderIO>();
   if (shaderType == SHADER_TYPE_VERTEX && shader.attribute &&
       !ReadStageValues(io->inputs, shader.attribute->statements, true)) {
@@ -205,6 +192,33 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
   if (shader.output && !ReadStageValues(io->outputs, shader.output->statements, false)) {
     return false;
   }
+  // Libraries, each once per block: one that both shader types include is
+  // written where the vertex part first includes it. Its functions may name
+  // the stage's inputs and outputs, which they reach through static copies
+  // declared before the library's text.
+  for (const std::string& name : shader.program->includes) {
+    const auto library = libraryMap.find(name);
+    if (library == libraryMap.end() || !library->second || !library->second->program) {
+      continue;
+    }
+    if (!writtenLibraries.insert(name).second) {
+      continue;
+    }
+    const BlendAttributeMap noBlendAttributes;
+    sharedInputs.clear();
+    sharedOutputs.clear();
+    libraryNames = &libraryFreeNames[name];
+    levelZeroFetches = shaderType == SHADER_TYPE_VERTEX && !(fragmentIncludes && fragmentIncludes->count(name) != 0);
+    const bool written = GenerateProgram(shaderType, out, library->second->program, io, noBlendAttributes);
+    levelZeroFetches = false;
+    libraryNames = nullptr;
+    if (!written) {
+      return AddError("Failed to generate Program code.\n");
+    }
+  }
+  sharedInputs.clear();
+  sharedOutputs.clear();
+  ShareLibraryStageValues(shader.program->includes, *io);
   levelZeroFetches = shaderType == SHADER_TYPE_VERTEX;
   const bool written = GenerateProgram(shaderType, out, shader.program, io, blendAttributes);
   levelZeroFetches = false;
@@ -349,6 +363,11 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
+      // v2f would make it a plain varying, which is not what the semantic says.
+      if (IsFragmentOutputSemantic(semantic)) {
+        return AddError("Output " + value->name + " of the vertex stage cannot have the semantic " +
+                        GetCommonCompileParam()->GetSemanticName(semantic) + ".\n");
+      }
       if (semantic == VS_OUT_POSITION && value->type != static_cast<int32>(TYPE_VEC4)) {
         return AddError("VS_OUT_POSITION must be vec4.\n");
       }
@@ -385,6 +404,10 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
+      // f2s would make it one more colour target.
+      if (semantic == VS_OUT_POSITION) {
+        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic VS_OUT_POSITION.\n");
+      }
       if (semantic == FS_DEPTH && value->type != static_cast<int32>(TYPE_FLOAT)) {
         return AddError("FS_DEPTH must be float.\n");
       }

@@ -39,8 +39,6 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
   if (!program) {
     return true;
   }
-  sharedInputs.clear();
-  sharedOutputs.clear();
   const std::size_t programStart = out.size();
   // Structs come first, so that a global of a struct type follows its type.
   for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
@@ -165,6 +163,10 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     }
   } else {
     const uint32 returnType = GetTypeId(function.returnType);
+    if (IsSamplerTypeId(returnType)) {
+      return AddError("Function " + function.name + " cannot return a " + function.returnType +
+                      std::string(kUniformTexturesOnly));
+    }
     const std::string_view cgType =
         returnType == TYPE_UNKNOWN ? std::string_view(function.returnType) : CgTypeName(returnType);
     SShaderLabNodeContext parameterContext;
@@ -174,6 +176,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     if (!Emit(out, {writer.GetIndent(), cgType, " ", function.name, "("})) {
       return false;
     }
+    parametersOf = &function;
     for (std::size_t i = 0; i < function.params.size(); ++i) {
       if (i > 0 && !Emit(out, {", "})) {
         return false;
@@ -183,6 +186,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
         return false;
       }
     }
+    parametersOf = nullptr;
     // No line break: the body's own text follows on the same line.
     if (!Emit(out, {")"})) {
       return false;
@@ -190,13 +194,15 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   }
   SShaderLabNodeContext bodyContext;
   bodyContext.shaderType = shaderType;
-  bodyContext.io = io.get();
+  // A library's main is no entry of the stage: it gets no stage values.
+  const bool libraryMain = isMain && libraryNames != nullptr;
+  bodyContext.io = libraryMain ? nullptr : io.get();
   bodyContext.variables = &variables;
   bodyContext.isMain = isMain;
   // Every name written in a function of a stage program is looked for
   // among the stage inputs and outputs; few are one.
   CNameFilter ioNames;
-  if (io) {
+  if (bodyContext.io) {
     for (const auto& input : io->inputs) {
       ioNames.Add(input.first);
     }

@@ -2,11 +2,19 @@
 // they are globals that every function of the stage sees; in Cg they are
 // members of main's ZorInput parameter and ZorOutput record, which no other
 // function sees. Such a value lives in a static copy of its own name,
-// declared before the stage program's text: main copies an input into it
-// first thing, and copies an output from it into ZorOutput last thing,
-// writing the output through the copy in between so that main and the
-// other functions share it. A function is written after every function it
-// calls, so by the time main is written every value it needs is known.
+// declared before the text of the first program that names it (a library
+// or the stage program): main copies an input into it first thing, and
+// copies an output from it into ZorOutput last thing, writing the output
+// through the copy in between so that main and the other functions share
+// it. A function is written after every function it calls, and libraries
+// before the stage program, so by the time main is written every value it
+// needs is known.
+//
+// A library is written once per CGPROGRAM block, where the first stage that
+// includes it is written; the names its functions leave undeclared are
+// kept, so that each stage that includes it shares those of its own values
+// among them (a varying that the vertex program writes and the fragment
+// program reads through the same library shares one copy).
 #include "shaderlab/ShaderLabGenerator.h"
 
 namespace shaderengine {
@@ -15,12 +23,17 @@ bool CShaderLabGenerator::EmitStageValue(std::string& out, const SShaderLabNodeC
                                          const std::string& name, bool isInput) {
   if (!context.isMain) {
     (isInput ? sharedInputs : sharedOutputs).insert(name);
+    NoteNameRead(name);
     return Emit(out, {name});
   }
   if (isInput) {
     return Emit(out, {"ZorInput.", name});
   }
-  return sharedOutputs.count(name) != 0 ? Emit(out, {name}) : Emit(out, {"ZorOutput.", name});
+  if (sharedOutputs.count(name) != 0) {
+    NoteNameRead(name);
+    return Emit(out, {name});
+  }
+  return Emit(out, {"ZorOutput.", name});
 }
 
 bool CShaderLabGenerator::EmitSharedStageCopies(std::string& out, bool inputs) {
@@ -31,6 +44,23 @@ bool CShaderLabGenerator::EmitSharedStageCopies(std::string& out, bool inputs) {
     }
   }
   return true;
+}
+
+void CShaderLabGenerator::ShareLibraryStageValues(const std::set<std::string>& includes, const SShaderIO& io) {
+  for (const std::string& library : includes) {
+    const auto names = libraryFreeNames.find(library);
+    if (names == libraryFreeNames.end()) {
+      continue;
+    }
+    for (const std::string& name : names->second) {
+      // An input takes precedence, as it does where the name is written.
+      if (io.inputs.count(name) != 0) {
+        sharedInputs.insert(name);
+      } else if (io.outputs.count(name) != 0) {
+        sharedOutputs.insert(name);
+      }
+    }
+  }
 }
 
 bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t programStart,

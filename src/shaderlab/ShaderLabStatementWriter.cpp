@@ -277,7 +277,14 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   // globals of its name.
   if (const SExpressionType* local = context.variables ? context.variables->Find(text) : nullptr) {
     flags->type = *local;
+    NoteNameRead(text);
     return Emit(out, {text});
+  }
+  // A free name of a library function: it may be a stage value of a
+  // stage that includes the library (main, even a library's, is no such
+  // function).
+  if (libraryNames && !context.isMain) {
+    libraryNames->insert(text);
   }
   if (context.io && (!context.ioNames || context.ioNames->MayContain(text))) {
     const auto input = context.io->inputs.find(text);
@@ -293,6 +300,9 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   }
   const SExpressionType* global = declarations.FindGlobal(text);
   flags->type = global ? *global : SExpressionType();
+  if (global) {
+    NoteNameRead(text);
+  }
   return Emit(out, {text});
 }
 

@@ -419,6 +419,13 @@ bool DrawProgram(const SGLFunctions& gl, const SProgramSide& side, SPicture& pic
   SGLObjects objects(gl);
   while (gl.glGetError() != GL_NO_ERROR) {
   }
+  // Cube maps are filtered across their faces, as the engine's Direct3D
+  // class devices always do. The state is set before any texture of the
+  // draw is made: llvmpipe's vertex stage takes a change of it only into
+  // the samplers of textures made afterwards, so enabling it just before
+  // the draw left the first draw of the process (the GLSL side) filtering
+  // each face on its own and the second (the Cg side) across faces.
+  gl.glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   // The render targets are made before the textures, whose units then stay
   // as the uniforms set them.
   if (!LinkProgram(objects, side, error) || !FeedAttributes(objects, side, error) ||
@@ -432,7 +439,6 @@ bool DrawProgram(const SGLFunctions& gl, const SProgramSide& side, SPicture& pic
   gl.glEnable(GL_DEPTH_TEST);
   gl.glDepthFunc(GL_ALWAYS);
   gl.glDepthMask(GL_TRUE);
-  gl.glEnable(GL_TEXTURE_CUBE_MAP_SEAMLESS);
   gl.glUseProgram(objects.program);
   gl.glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(GridIndices().size()), GL_UNSIGNED_INT, nullptr);
   gl.glPixelStorei(GL_PACK_ALIGNMENT, 1);

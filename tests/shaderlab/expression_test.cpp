@@ -394,32 +394,33 @@ TEST(ShaderLabExpressions, TextureFetchesOfAVertexProgramReadLevelZero) {
   pass.vertexProgram =
       "#include \"User/Fetch\"\n"
       "#include \"User/VertexFetch\"\n"
-      "vec4 helper(sampler2D t) { return zorTextureRaw(t, vec2(0.5)); }\n"
+      "vec4 helper() { return zorTextureRaw(tex, vec2(0.5)); }\n"
       "void main() {\n"
       "pos = zorTexture(tex, position.xy) + zorTextureCube(env, position) + zorTextureCubeRaw(env, position);\n"
-      "pos = zorTextureCubeLOD(env, position, 2.0) + helper(tex) + fetch(tex, position.xy) + vertexFetch(env);\n"
+      "pos = zorTextureCubeLOD(env, position, 2.0) + helper() + fetch(position.xy) + vertexFetch();\n"
       "}\n";
   pass.fragmentUniforms = "uniform fragment { sampler2D tex; }\n";
   pass.fragmentProgram =
       "#include \"User/Fetch\"\n"
-      "void main() { color = zorTexture(tex, vec2(0.5)) + fetch(tex, vec2(0.5)); }\n";
+      "void main() { color = zorTexture(tex, vec2(0.5)) + fetch(vec2(0.5)); }\n";
+  // The libraries sample the uniforms of the stages that include them.
   const std::string shared =
-      "#version 1\nlumolib \"User/Fetch\"\n{\n\tvec4 fetch(sampler2D t, vec2 uv) { return zorTexture(t, uv); }\n}\n";
+      "#version 1\nlumolib \"User/Fetch\"\n{\n\tvec4 fetch(vec2 uv) { return zorTexture(tex, uv); }\n}\n";
   const std::string vertexOnly =
       "#version 1\nlumolib \"User/VertexFetch\"\n{\n"
-      "\tvec4 vertexFetch(samplerCube c) { return zorTextureCube(c, vec3(1.0)); }\n}\n";
+      "\tvec4 vertexFetch() { return zorTextureCube(env, vec3(1.0)); }\n}\n";
   const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}),
                                                              {{"fetch", shared}, {"vertex", vertexOnly}});
   ASSERT_TRUE(run.generated) << run.entryMessage;
   EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\tUNITY_DECLARE_TEXCUBE(env);", "\t\t\tstruct f2s"),
-            "\t\t\tfloat4 fetch(sampler2D t, float2 uv)\t\t\t{\n"
-            "\t\t\t\treturn UNITY_SAMPLE_TEX2D(t, uv);\n"
+            "\t\t\tfloat4 fetch(float2 uv)\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEX2D(tex, uv);\n"
             "\t\t\t}\n"
-            "\t\t\tfloat4 vertexFetch(samplerCUBE c)\t\t\t{\n"
-            "\t\t\t\treturn UNITY_SAMPLE_TEXCUBE_LOD(c, float3(1.0, 1.0, 1.0), 0.0);\n"
+            "\t\t\tfloat4 vertexFetch()\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEXCUBE_LOD(env, float3(1.0, 1.0, 1.0), 0.0);\n"
             "\t\t\t}\n"
-            "\t\t\tfloat4 helper(sampler2D t)\t\t\t{\n"
-            "\t\t\t\treturn UNITY_SAMPLE_TEX2D_LOD(t, float2(0.5, 0.5), 0.0);\n"
+            "\t\t\tfloat4 helper()\t\t\t{\n"
+            "\t\t\t\treturn UNITY_SAMPLE_TEX2D_LOD(tex, float2(0.5, 0.5), 0.0);\n"
             "\t\t\t}\n"
             "\t\t\tv2f vert (appdata ZorInput)\n"
             "\t\t\t{\n"
@@ -427,12 +428,12 @@ TEST(ShaderLabExpressions, TextureFetchesOfAVertexProgramReadLevelZero) {
             "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEX2D_LOD(tex, ZorInput.position.xy, 0.0) + "
             "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0) + "
             "UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 0.0);\n"
-            "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 2.0) + helper(tex) + "
-            "fetch(tex, ZorInput.position.xy) + vertexFetch(env);\n"
+            "\t\t\t\tZorOutput.pos = UNITY_SAMPLE_TEXCUBE_LOD(env, ZorInput.position, 2.0) + helper() + "
+            "fetch(ZorInput.position.xy) + vertexFetch();\n"
             "\t\t\t\treturn ZorOutput;\n"
             "\t\t\t}\n");
   EXPECT_NE(run.text.find("\t\t\t\tZorOutput.color = UNITY_SAMPLE_TEX2D(tex, float2(0.5, 0.5)) + "
-                          "fetch(tex, float2(0.5, 0.5));\n"),
+                          "fetch(float2(0.5, 0.5));\n"),
             std::string::npos)
       << run.text;
 }

@@ -105,6 +105,18 @@ std::vector<SErrorRow> ErrorRows() {
     rows.push_back({"stage value of one name and two types used outside main", {pass},
                     {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader}});
   }
+  {
+    // The library is written with the vertex part, where t is a vec3; the
+    // fragment part's t, a vec2, cannot share its copy.
+    SPassText pass;
+    pass.vertexOutput = "output vertex { vec4 pos : VS_OUT_POSITION; vec3 t; }\n";
+    pass.fragmentInput = "input fragment { vec2 t; }\n";
+    pass.vertexProgram = "#include \"User/Both\"\nvoid main() { t = vec3(0.5); pos = vec4(g()); }\n";
+    pass.fragmentProgram = "#include \"User/Both\"\nvoid main() { color = vec4(g()); }\n";
+    rows.push_back({"stage value of one name and two types named by a library of both programs", {pass},
+                    {"Stage value t is used outside main with two types: vec3 and vec2.\n", kSubShader},
+                    {{"both", "#version 1\nlumolib \"User/Both\"\n{\n\tfloat g() { return t.x; }\n}\n"}}});
+  }
   // The two programs of a pass share one Cg program: each global, struct
   // and function (by its parameter types) can be declared once in it.
   rows.push_back({"global of both programs",
@@ -160,6 +172,24 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"vec4 depth output",
                   {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 d : FS_DEPTH; }\n")},
                   {"FS_DEPTH must be float.\n", kSubShader}});
+  // A semantic of the other stage's outputs: v2f would make a fragment
+  // output's semantic a plain varying, f2s a position one more colour target.
+  rows.push_back({"vertex output with the depth semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 pos : VS_OUT_POSITION; float d : FS_DEPTH; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); d = 0.5; }\n")},
+                  {"Output d of the vertex stage cannot have the semantic FS_DEPTH.\n", kSubShader}});
+  rows.push_back({"vertex output with a colour semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 k : FS_COLOR; vec4 pos : VS_OUT_POSITION; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); k = pos; }\n")},
+                  {"Output k of the vertex stage cannot have the semantic FS_COLOR.\n", kSubShader}});
+  rows.push_back({"vertex output with a numbered colour semantic",
+                  {With(&SPassText::vertexOutput, "output vertex { vec4 pos : VS_OUT_POSITION; vec4 k : FS_COLOR9; }\n",
+                        &SPassText::vertexProgram, "void main() { pos = vec4(position, 1.0); k = pos; }\n")},
+                  {"Output k of the vertex stage cannot have the semantic FS_COLOR9.\n", kSubShader}});
+  rows.push_back({"fragment output with the position semantic",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 q : VS_OUT_POSITION; }\n",
+                        &SPassText::fragmentProgram, "void main() { color = vec4(1.0); q = color; }\n")},
+                  {"Output q of the fragment stage cannot have the semantic VS_OUT_POSITION.\n", kSubShader}});
   rows.push_back({"vec3 colour output",
                   {With(&SPassText::fragmentOutput, "output fragment { vec3 color : FS_COLOR; }\n")},
                   {"FS_COLOR must be vec4.\n", kSubShader}});
@@ -170,6 +200,71 @@ std::vector<SErrorRow> ErrorRows() {
   rows.push_back({"part of a matrix column assigned",
                   {WithVertexProgram("void main() { mat4 m = mat4(1.0); m[1].xy = vec2(0.0); pos = m[1]; }\n")},
                   {"Assignment to part of a matrix column is not supported: m[1].xy\n", kSubShader}});
+  // Cg puts a declared name in scope within its own initialiser, so an
+  // initialiser that reads the variable the declaration hides, under the
+  // same bare name, would read the new one.
+  {
+    const auto hides = [](const std::string& name) {
+      return "Local " + name + " is initialised from the outer " + name + " that it hides; Cg would read the new one.\n";
+    };
+    rows.push_back({"inner local initialised from the outer local",
+                    {WithVertexProgram("void main() { vec4 k = vec4(position, 1.0); { vec4 k = k * 2.0; pos = k; } }\n")},
+                    {hides("k"), kSubShader}});
+    rows.push_back({"loop variable initialised from the outer one",
+                    {WithVertexProgram("void main() { int i = 1; for (int i = i; i < 3; i++) { pos = vec4(1.0); } }\n")},
+                    {hides("i"), kSubShader}});
+    rows.push_back({"local initialised from the global it hides",
+                    {WithVertexProgram("float g = 1.0;\nvoid main() { float g = g * 2.0; pos = vec4(g); }\n")},
+                    {hides("g"), kSubShader}});
+    rows.push_back({"local initialised from the uniform it hides",
+                    {With(&SPassText::vertexUniforms, "uniform vertex { vec4 tint; }\n", &SPassText::vertexProgram,
+                          "void main() { vec4 tint = tint * 0.5; pos = tint; }\n")},
+                    {hides("tint"), kSubShader}});
+    rows.push_back({"local of a helper initialised from the stage input it hides",
+                    {WithVertexProgram("vec3 f() { vec3 position = position * 2.0; return position; }\n"
+                                       "void main() { pos = vec4(f(), 1.0); }\n")},
+                    {hides("position"), kSubShader}});
+    rows.push_back({"local of main initialised from an output that a helper shares",
+                    {WithVertexProgram("void f() { pos = pos * 0.5; }\n"
+                                       "void main() { pos = vec4(position, 1.0); f(); { vec4 pos = pos; } }\n")},
+                    {hides("pos"), kSubShader}});
+    rows.push_back({"local of a library function initialised from the parameter it hides",
+                    {WithVertexProgram("#include \"User/Hide\"\nvoid main() { pos = vec4(h(1.0)); }\n")},
+                    {hides("x"), "Failed to generate Program code.\n", kSubShader},
+                    {{"hide", "#version 1\nlumolib \"User/Hide\"\n{\n"
+                              "\tfloat h(float x) { { float x = x + 1.0; return x; } }\n}\n"}}});
+  }
+  // The engine samples a texture only through its uniform's own sampler.
+  {
+    const std::string tail = " in ShaderLab, which samples uniform textures only.\n";
+    const std::string uniforms = "uniform fragment { sampler2D tex; samplerCube sky; }\n";
+    const auto fragment = [&uniforms](const std::string& program) {
+      return With(&SPassText::fragmentUniforms, uniforms, &SPassText::fragmentProgram, program);
+    };
+    rows.push_back({"sampler parameter",
+                    {fragment("vec4 f(vec2 at, sampler2D s) { return zorTexture(s, at); }\n"
+                              "void main() { color = f(vec2(0.5), tex); }\n")},
+                    {"Parameter s of function f cannot be a sampler2D" + tail, kSubShader}});
+    rows.push_back({"cube parameter that is never sampled",
+                    {fragment("vec4 f(samplerCube s) { return vec4(1.0); }\nvoid main() { color = f(sky); }\n")},
+                    {"Parameter s of function f cannot be a samplerCube" + tail, kSubShader}});
+    rows.push_back({"texture returned",
+                    {fragment("Texture2D pick() { return tex; }\n"
+                              "void main() { color = zorTexture(pick(), vec2(0.5)); }\n")},
+                    {"Function pick cannot return a Texture2D" + tail, kSubShader}});
+    rows.push_back({"texture local",
+                    {fragment("void main() { sampler2D s = tex; color = zorTexture(s, vec2(0.5)); }\n")},
+                    {"Variable s cannot be a sampler2D" + tail, kSubShader}});
+    rows.push_back({"texture member",
+                    {fragment("struct S { samplerCube s; };\nvoid main() { color = vec4(1.0); }\n")},
+                    {"Variable s cannot be a samplerCube" + tail, kSubShader}});
+    SPassText library = fragment("#include \"User/Sampling\"\nvoid main() { color = look(tex); }\n");
+    rows.push_back({"sampler parameter of a library function", {library},
+                    {"Parameter s of function look cannot be a sampler2D" + tail, "Failed to generate Program code.\n",
+                     kSubShader},
+                    {{"sampling", "#version 1\nlumolib \"User/Sampling\"\n{\n"
+                                  "\tvec4 look(sampler2D s) { return zorTexture(s, vec2(0.5)); }\n}\n"}}});
+  }
   return rows;
 }
 

@@ -53,9 +53,15 @@ TEST(ShaderLabStatements, BlocksOpenScopesForTheMatrixTest) {
        {"float4x4 q = m;", "{", "\tfloat4 q = v;", "\tv = q * v;", "\t{", "\t\tfloat4x4 q = n;",
         "\t\tv = mul(q, v);", "\t}", "\tv = q * v;", "}", "v = mul(q, v);"}},
       // A declaration's scope starts after its initialiser, which still
-      // reads the outer variable.
+      // reads the outer variable; Cg's starts before it, so an initialiser
+      // that reads the variable it hides is refused (main's locals named
+      // like stage values read those through ZorInput and ZorOutput).
       {"mat4 k = m;\n{\nvec4 k = k * v;\nv = k * v;\n}",
-       {"float4x4 k = m;", "{", "\tfloat4 k = mul(k, v);", "\tv = k * v;", "}"}},
+       {"error: Local k is initialised from the outer k that it hides; Cg would read the new one.\n",
+        "error: Failed to generate SubShader code.\n"}},
+      {"mat4 k = m;\n{\nvec4 j = k * v;\nvec4 k = j;\nv = k * v;\n}\nv = k * v;",
+       {"float4x4 k = m;", "{", "\tfloat4 j = mul(k, v);", "\tfloat4 k = j;", "\tv = k * v;", "}",
+        "v = mul(k, v);"}},
       {"mat4 arr[2];\n{\nvec4 arr[2];\nv = arr[1] * v;\n}\nv = arr[1] * v;",
        {"float4x4 arr[2];", "{", "\tfloat4 arr[2];", "\tv = arr[1] * v;", "}", "v = mul(arr[1], v);"}},
       // A block's declarations end with it.
@@ -79,9 +85,16 @@ TEST(ShaderLabStatements, StagePrefixesAndTypeNames) {
       {"{\nvec3 position = vec3(x);\nx = position.x;\n}\nx = position.x;",
        {"{", "\tfloat3 position = float3(x, x, x);", "\tx = position.x;", "}", "x = ZorInput.position.x;"}},
       {"vec4 pos = v;\npos = pos * 2.0;", {"float4 pos = v;", "pos = pos * 2.0;"}},
+      {"vec4 pos = pos * 2.0;\nv = pos;", {"float4 pos = ZorOutput.pos * 2.0;", "v = pos;"}},
       {"for (vec4 pos = v; x < 1.0; x += 1.0) x = pos.x;\npos = v;",
        {"for(float4 pos = v;x < 1.0;x += 1.0)\t\t\t\tx = pos.x;", "pos = v;"}},
-      {"Texture2D t;\nsampler2D u;\nsamplerCube c;", {"sampler2D t;", "sampler2D u;", "samplerCUBE c;"}},
+      // A texture is a uniform or nothing: a local of a texture type is
+      // refused under the word it was declared with.
+      {"Texture2D t;", {"error: Variable t cannot be a Texture2D in ShaderLab, which samples uniform textures only.\n",
+                        "error: Failed to generate SubShader code.\n"}},
+      {"samplerCube c;",
+       {"error: Variable c cannot be a samplerCube in ShaderLab, which samples uniform textures only.\n",
+        "error: Failed to generate SubShader code.\n"}},
       {"ivec4 i;\nbool b;", {"int4 i;", "bool b;"}},
   });
   ExpectRows({{"S s = S(v);", {"S s = S(v);"}}}, "struct S { vec4 c; };\n");
@@ -130,6 +143,52 @@ TEST(ShaderLabStatements, StageValuesUsedOutsideMainLiveInStaticCopies) {
             "\t\t\t\tf2s ZorOutput;\n"
             "\t\t\t\tt = ZorInput.t;\n"
             "\t\t\t\tZorOutput.color = float4(tx(), ZorInput.t.y, 0.0, 1.0);\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n");
+}
+
+// A library's functions see the stage values of the stage that includes it,
+// as the stage's own functions do: the copies stand before the library's
+// text. A library is written once per block, where the vertex program first
+// includes it; the fragment program that includes it too fills the copies
+// of its own values that the library names (here the varying t), and a
+// library only the fragment program includes is written with it.
+TEST(ShaderLabStatements, StageValuesThatLibrariesNameLiveInStaticCopiesBeforeThem) {
+  lumotest::SPassText pass;
+  pass.attribute = "attribute\n{\n\tvec3 position : VS_POSITION;\n\tvec2 uv : VS_UV;\n}\n";
+  pass.vertexOutput = "output vertex\n{\n\tvec4 pos : VS_OUT_POSITION;\n\tvec2 t;\n}\n";
+  pass.fragmentInput = "input fragment\n{\n\tvec2 t;\n}\n";
+  pass.vertexProgram = "#include \"User/Both\"\nvoid main()\n{\n\tpos = vec4(position, 1.0);\n\tcarry();\n}\n";
+  pass.fragmentProgram =
+      "#include \"User/Both\"\n#include \"User/Paint\"\nvoid main()\n{\n\tpaint(seen());\n}\n";
+  const lumotest::LibrarySources libraries = {
+      {"both", "#version 1\nlumolib \"User/Both\"\n{\n"
+               "\tvoid carry() { t = uv * 2.0; }\n\tvec2 seen() { return t; }\n}\n"},
+      {"paint", "#version 1\nlumolib \"User/Paint\"\n{\n\tvoid paint(vec2 at) { color = vec4(at, t); }\n}\n"}};
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}), libraries);
+  ASSERT_TRUE(run.generated) << run.entryMessage;
+  EXPECT_EQ(lumotest::ExtractBetween(run.text, "\t\t\t\tfloat2 t : TEXCOORD0;", "\t\t\tENDCG"),
+            "\t\t\t};\n"
+            "\t\t\tstatic float2 uv;\n"
+            "\t\t\tstatic float2 t;\n"
+            "\t\t\tvoid carry()\t\t\t{\n\t\t\t\tt = uv * 2.0;\n\t\t\t}\n"
+            "\t\t\tfloat2 seen()\t\t\t{\n\t\t\t\treturn t;\n\t\t\t}\n"
+            "\t\t\tv2f vert (appdata ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tv2f ZorOutput;\n"
+            "\t\t\t\tuv = ZorInput.uv;\n"
+            "\t\t\t\tZorOutput.pos = float4(ZorInput.position, 1.0);\n"
+            "\t\t\t\tcarry();\n"
+            "\t\t\t\tZorOutput.t = t;\n"
+            "\t\t\t\treturn ZorOutput;\n"
+            "\t\t\t}\n"
+            "\t\t\tstruct f2s\n\t\t\t{\n\t\t\t\tfloat4 color : SV_Target0;\n\t\t\t};\n"
+            "\t\t\tstatic float4 color;\n"
+            "\t\t\tvoid paint(float2 at)\t\t\t{\n\t\t\t\tcolor = float4(at, t);\n\t\t\t}\n"
+            "\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n"
+            "\t\t\t\tf2s ZorOutput;\n"
+            "\t\t\t\tt = ZorInput.t;\n"
+            "\t\t\t\tpaint(seen());\n"
+            "\t\t\t\tZorOutput.color = color;\n"
             "\t\t\t\treturn ZorOutput;\n"
             "\t\t\t}\n");
 }

@@ -841,7 +841,8 @@ std::string CCodeWriter::Block(int depth, int count) {
 
 std::string CCodeWriter::Function(const SFunction& function, bool isMain) {
   inMain = isMain;
-  interfaceVisible = isMain || (!environment.isLibrary && Allowed(EFeature::InterfaceInHelpers) && random.Chance(30));
+  interfaceVisible = isMain || environment.seesInterface ||
+                     (!environment.isLibrary && Allowed(EFeature::InterfaceInHelpers) && random.Chance(30));
   returnType = function.returnType;
   scopes.clear();
   scopes.emplace_back();

@@ -24,6 +24,9 @@ struct SMacro {
 struct SStageEnvironment {
   EStage stage = EStage::Vertex;
   bool isLibrary = false;
+  // A library of one stage, whose functions see the stage's inputs and
+  // outputs (InterfaceInLibraries).
+  bool seesInterface = false;
   bool shadow = false;
   bool instancing = false;
   bool skinning = false;
@@ -33,7 +36,7 @@ struct SStageEnvironment {
   std::vector<SStruct> structs;      // every struct the code may name, by structId
   std::vector<SFunction> functions;  // user and library functions defined so far
   std::vector<SVariable> globals;    // globals, uniforms and the engine uniforms
-  std::vector<SVariable> inputs;     // visible in main (and in helpers with InterfaceInHelpers)
+  std::vector<SVariable> inputs;     // visible in main (and in helpers with InterfaceInHelpers, in libraries that see them)
   std::vector<SVariable> outputs;
   std::vector<std::string> conditionNames;  // names for #ifdef lines
   std::vector<SMacro> macros;

@@ -34,6 +34,7 @@ const char* const kNames[] = {
     "one-argument-vector-constructors",
     "library-in-both-stages",
     "uniform-type-clash",
+    "interface-in-libraries",
 };
 static_assert(sizeof(kNames) / sizeof(kNames[0]) == static_cast<size_t>(EFeature::Count), "one name per feature");
 

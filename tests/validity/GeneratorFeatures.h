@@ -68,6 +68,9 @@ enum class EFeature {
   LibraryInBothStages,
   // A vertex and a fragment uniform of one name and two types.
   UniformTypeClash,
+  // A library of one pass whose functions read the inputs and write the
+  // outputs of the stage that includes it.
+  InterfaceInLibraries,
   Count,
 };
 

@@ -3,11 +3,8 @@
 namespace lumovalidity {
 
 const std::vector<SOutsideFault>& OutsideFaults() {
-  static const std::vector<SOutsideFault> rows = {
-      {EFeature::SamplerParameters, "sampler_parameter",
-       "ShaderLab: a sampler parameter is sampled with the engine's texture macros, which name a sampler object the "
-       "parameter does not bring"},
-  };
+  // None today: every feature's faults are mended.
+  static const std::vector<SOutsideFault> rows = {};
   return rows;
 }
 

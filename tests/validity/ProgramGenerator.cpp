@@ -135,8 +135,12 @@ class CProgramBuilder {
   std::string Structs(SStageEnvironment& environment, int count, std::vector<SStruct>& made);
   std::string Functions(CCodeWriter& writer, SStageEnvironment& environment, int count, std::vector<SFunction>* made);
   std::string HostLibrarySource();
+  // A library for one stage of pass `index`, whose functions use the
+  // stage's inputs and outputs; its names go into library.
+  std::string StageLibrarySource(const SStageEnvironment& stage, int index, SHostLibrary& library);
   std::string Pass(int index);
-  std::string StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture, bool includeLighting);
+  std::string StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture, bool includeLighting,
+                           const SHostLibrary* stageLibrary);
   std::string Uniforms(std::vector<SVariable>& uniforms, std::set<std::string>& taken,
                        const std::vector<SVariable>* shareFrom, const std::set<std::string>& interfaceOfStage);
 
@@ -147,6 +151,8 @@ class CProgramBuilder {
   bool hasHostLibrary = false;
   SHostLibrary host;
   std::string hostSource;
+  // The libraries of single stages (InterfaceInLibraries), by given name.
+  std::vector<std::pair<std::string, std::string>> stageLibraries;
   std::vector<std::string> variantNames;
   std::map<std::string, bool> variantSelection;
   int textureLod = 1;
@@ -310,6 +316,22 @@ std::string CProgramBuilder::HostLibrarySource() {
   return "#version 1\n\nlumolib \"" + host.declaredName + "\"\n{\n" + IndentLines(body, 1) + "}\n";
 }
 
+std::string CProgramBuilder::StageLibrarySource(const SStageEnvironment& stage, int index, SHostLibrary& library) {
+  library.givenName = "GenStage" + std::to_string(seedValue % 1000) + "_" + std::to_string(index);
+  library.declaredName = "Gen/Stage" + std::to_string(seedValue % 1000) + "_" + std::to_string(index);
+  SStageEnvironment environment;
+  environment.stage = stage.stage;
+  environment.isLibrary = true;
+  environment.seesInterface = true;
+  environment.textureLod = stage.textureLod;
+  environment.inputs = stage.inputs;
+  environment.outputs = stage.outputs;
+  AddEngineUniforms(environment, true);
+  CCodeWriter writer(random, used, environment, names);
+  const std::string body = Functions(writer, environment, random.Range(1, 2), &library.functions);
+  return "#version 1\n\nlumolib \"" + library.declaredName + "\"\n{\n" + IndentLines(body, 1) + "}\n";
+}
+
 std::string CProgramBuilder::Uniforms(std::vector<SVariable>& uniforms, std::set<std::string>& taken,
                                       const std::vector<SVariable>* shareFrom,
                                       const std::set<std::string>& interfaceOfStage) {
@@ -350,8 +372,12 @@ std::string CProgramBuilder::Uniforms(std::vector<SVariable>& uniforms, std::set
 }
 
 std::string CProgramBuilder::StageProgram(SStageEnvironment& environment, bool includeHost, bool includeTexture,
-                                          bool includeLighting) {
+                                          bool includeLighting, const SHostLibrary* stageLibrary) {
   std::string head;
+  if (stageLibrary != nullptr) {
+    head += "#include \"" + stageLibrary->declaredName + "\"\n";
+    for (const SFunction& function : stageLibrary->functions) environment.functions.push_back(function);
+  }
   if (includeTexture) {
     head += "#include \"LUMOCore/Texture\"\n";
     environment.texture = true;
@@ -415,7 +441,6 @@ std::string CProgramBuilder::StageProgram(SStageEnvironment& environment, bool i
 }
 
 std::string CProgramBuilder::Pass(int index) {
-  (void)index;
   passInterfaceNames.clear();
   std::vector<std::string> items;
   bool shadow = false;
@@ -605,8 +630,20 @@ std::string CProgramBuilder::Pass(int index) {
   const bool lightingInFragment =
       lightingInVertex ? Uses(EFeature::LibraryInBothStages) && random.Chance(50) : random.Chance(30);
 
-  const std::string vertexProgram = StageProgram(vertex, hostInVertex, textureInVertex, lightingInVertex);
-  const std::string fragmentProgram = StageProgram(fragment, hostInFragment, textureInFragment, lightingInFragment);
+  // A library of one stage that reads the stage's inputs and writes its
+  // outputs (its engine uniforms are the library's own pick).
+  SHostLibrary stageLibrary;
+  const bool hasStageLibrary = Uses(EFeature::InterfaceInLibraries) && random.Chance(70);
+  const bool stageLibraryInVertex = hasStageLibrary && random.Chance(50);
+  if (hasStageLibrary) {
+    const std::string source = StageLibrarySource(stageLibraryInVertex ? vertex : fragment, index, stageLibrary);
+    stageLibraries.emplace_back(stageLibrary.givenName, source);
+  }
+  const std::string vertexProgram = StageProgram(vertex, hostInVertex, textureInVertex, lightingInVertex,
+                                                 hasStageLibrary && stageLibraryInVertex ? &stageLibrary : nullptr);
+  const std::string fragmentProgram =
+      StageProgram(fragment, hostInFragment, textureInFragment, lightingInFragment,
+                   hasStageLibrary && !stageLibraryInVertex ? &stageLibrary : nullptr);
   items.push_back(vertexProgram);
   items.push_back(fragmentProgram);
 
@@ -640,6 +677,7 @@ SGeneratedProgram CProgramBuilder::Build() {
     if (i != 0) body += "\n";
     body += Pass(i);
   }
+  for (const auto& library : stageLibraries) program.libraries.push_back(library);
   std::string header = "// validity-seed: " + std::to_string(seedValue) + "\n// validity-features:";
   for (size_t i = 0; i < static_cast<size_t>(EFeature::Count); ++i) {
     if (used.test(i)) header += std::string(" ") + FeatureName(static_cast<EFeature>(i));

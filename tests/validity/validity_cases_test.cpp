@@ -49,6 +49,8 @@ TEST_P(KeptOutsideCase, DISABLED_IsSoundForEveryTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Validity, KeptOutsideCase, ::testing::ValuesIn(KeptCases(true)), CaseName);
+// While OutsideFaults lists nothing, there is no such case.
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(KeptOutsideCase);
 
 TEST(ValidityCases, EveryOutsideFaultHasItsKeptCase) {
   const std::vector<std::string> outside = KeptCases(true);

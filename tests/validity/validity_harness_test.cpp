@@ -180,6 +180,20 @@ TEST_F(ValidatorAgreement, InProcessChecksGiveGlslangValidatorsAnswer) {
     ASSERT_TRUE(LoadCase(file, input));
     inputs.push_back(input);
   }
+  // A name that nothing declares passes every back end (the language does
+  // not check names) and every target rejects it: a rejected stage for each
+  // target, whatever faults the generated programs still show.
+  SProgramInput undeclared;
+  undeclared.name = "undeclared name";
+  undeclared.source =
+      "#version 1\nlumo \"t\"\n{\n\tpass Geometry_Opaque\n\t{\n"
+      "\t\tattribute { vec3 p : VS_POSITION; }\n"
+      "\t\toutput vertex { vec4 o : VS_OUT_POSITION; }\n"
+      "\t\toutput fragment { vec4 c : FS_COLOR; }\n"
+      "\t\tshader vertex { void main() { o = vec4(p, 1.0); } }\n"
+      "\t\tshader fragment { void main() { c = vec4(nowhere); } }\n"
+      "\t}\n}\n";
+  inputs.push_back(undeclared);
   struct SStage {
     std::string where;
     ETarget target;
