@@ -75,3 +75,8 @@ if(TARGET lumo_validity_support)
     message(WARNING "EGL or OpenGL not found: mesa_link is not built (install libegl-dev libgl-dev)")
   endif()
 endif()
+# The set-up tests read the names CTest lists for this build tree.
+if(TARGET setup_tests)
+  target_compile_definitions(setup_tests PRIVATE LUMO_CTEST_COMMAND="${CMAKE_CTEST_COMMAND}"
+    LUMO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+endif()

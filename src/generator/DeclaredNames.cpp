@@ -1,14 +1,36 @@
 #include "generator/DeclaredNames.h"
 
+#include <algorithm>
+
 #include "frontend/InlineStack.h"
 
 namespace shaderengine {
 
+namespace {
+
+// The name a #define line defines, when it is still a name: the parser has
+// replaced the name of a second definition of a macro by the first one's
+// value.
+const std::string* DefinedName(const SASTPreprocessor& directive) {
+  if (directive.type != PREPROCESSOR_DEFINE || directive.args.empty() || !directive.args[0]) {
+    return nullptr;
+  }
+  const SASTNode& head = *directive.args[0];
+  // An object-like macro, or the head of a function-like one.
+  return head.type == NODE_IDENTIFIER || head.type == NODE_CALL ? &head.text : nullptr;
+}
+
+}  // namespace
+
 CDeclaredNameWalker::~CDeclaredNameWalker() = default;
+
+bool CDeclaredNameWalker::OnDeclared(const std::string& name, EDeclaredNameKind kind, const SFunction* function) {
+  return OnName(SDeclaredName{&name, kind, function, walkingLibrary});
+}
 
 bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
   for (const std::shared_ptr<SASTNode>& global : program.globals) {
-    if (!WalkStatement(global.get(), DECLARED_VARIABLE)) {
+    if (!WalkStatement(global.get(), DECLARED_GLOBAL)) {
       return false;
     }
   }
@@ -16,7 +38,7 @@ bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
     if (!structNode) {
       continue;
     }
-    if (!OnName(SDeclaredName{&structNode->text, DECLARED_STRUCT, nullptr})) {
+    if (!OnDeclared(structNode->text, DECLARED_STRUCT)) {
       return false;
     }
     for (const std::shared_ptr<SASTNode>& member : structNode->children) {
@@ -29,7 +51,7 @@ bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
     if (!function) {
       continue;
     }
-    if (!OnName(SDeclaredName{&function->name, DECLARED_FUNCTION, function.get()})) {
+    if (!OnDeclared(function->name, DECLARED_FUNCTION, function.get())) {
       return false;
     }
     for (const std::shared_ptr<SASTNode>& parameter : function->params) {
@@ -46,7 +68,12 @@ bool CDeclaredNameWalker::WalkProgram(const SASTShaderProgram& program) {
 
 bool CDeclaredNameWalker::WalkWithLibraries(const SASTShaderProgram& program, const LibraryMap& libraryMap,
                                             bool& inLibrary, const std::set<std::string>* walked) {
+  inLibrary = false;
+  if (!WalkRepeatedDefines(program)) {
+    return false;
+  }
   inLibrary = true;
+  walkingLibrary = true;
   for (const std::string& include : program.includes) {
     if (walked && walked->count(include) != 0) {
       continue;
@@ -54,11 +81,33 @@ bool CDeclaredNameWalker::WalkWithLibraries(const SASTShaderProgram& program, co
     const auto library = libraryMap.find(include);
     if (library != libraryMap.end() && library->second && library->second->program &&
         !WalkProgram(*library->second->program)) {
+      walkingLibrary = false;
       return false;
     }
   }
+  walkingLibrary = false;
   inLibrary = false;
   return WalkProgram(program);
+}
+
+bool CDeclaredNameWalker::WalkRepeatedDefines(const SASTShaderProgram& program) {
+  // Only a #define of one name and no value reappears in the text; the
+  // others are macros that the parser has expanded. The program keeps its
+  // records ordered by address, so the names are visited in name order, the
+  // order of their lines.
+  std::vector<const std::string*> names;
+  for (const std::shared_ptr<SASTPreprocessor>& define : program.defines) {
+    if (define && define->args.size() == 1 && define->args[0] && define->args[0]->type == NODE_IDENTIFIER) {
+      names.push_back(DefinedName(*define));
+    }
+  }
+  std::sort(names.begin(), names.end(), [](const std::string* a, const std::string* b) { return *a < *b; });
+  for (const std::string* name : names) {
+    if (!OnDeclared(*name, DECLARED_MACRO)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 bool CDeclaredNameWalker::WalkBlock(const std::vector<std::shared_ptr<SASTNode>>& statements,
@@ -92,7 +141,16 @@ bool CDeclaredNameWalker::WalkStatement(const SASTNode* statement, EDeclaredName
       case NODE_STATEMENT:
       case NODE_DECLARATION:
         if (const SASTNode* name = FindDeclaredName(*node)) {
-          if (!OnName(SDeclaredName{&name->text, kind, nullptr})) {
+          if (!OnDeclared(name->text, kind)) {
+            return false;
+          }
+        }
+        break;
+      case NODE_PREPROCESSOR:
+        // A #define among statements is written where it stands, with its
+        // value if it has one.
+        if (const std::string* name = node->preprocessor ? DefinedName(*node->preprocessor) : nullptr) {
+          if (!OnDeclared(*name, DECLARED_MACRO)) {
             return false;
           }
         }

@@ -30,6 +30,10 @@ struct SReservedNameRules {
   uint32 generatedMacros = 0;
   // The target's name in the messages ("Cg", "GLSL").
   const char* language = "";
+  // The name of the stage's entry function in the target text, or null when
+  // the text names its entries otherwise: no global, struct, macro or other
+  // function can have it.
+  const char* entryName = nullptr;
 };
 
 // Whether the name holds two underscores in a row, which both target
@@ -69,9 +73,13 @@ class CReservedNameCheck : public CDeclaredNameWalker {
 
  private:
   bool OnName(const SDeclaredName& declared) final;
+  // The name is the entry name where only the entry function can have it.
+  bool TakesEntryName(const SDeclaredName& declared);
 
   const SReservedNameRules& rules;
   std::string message;
+  // The walk has met the entry function.
+  bool entrySeen = false;
 };
 
 }  // namespace shaderengine

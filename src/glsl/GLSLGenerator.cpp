@@ -6,8 +6,9 @@
 #include <iterator>
 
 #include "device/Graph.h"
+#include "generator/MacroRewriteCheck.h"
 #include "glsl/GLSLBuiltinFunctions.h"
-#include "glsl/GLSLMacroCheck.h"
+#include "glsl/GLSLReservedWords.h"
 #include "glsl/StringUtilities.h"
 
 namespace shaderengine {
@@ -109,7 +110,7 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
     return AddError("Failed to generate RenderParam code.\n");
   }
   std::map<std::string, bool> variants;
-  if (!ReadShaderVariant(variants, pass->variant)) {
+  if (!ReadShaderVariant(variants, pass->variant) || !CheckVariantNames(*pass)) {
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   // A variant is enabled exactly when the caller selects its name.
@@ -122,8 +123,7 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   passState.renderState = state;
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
-    const std::set<std::string> sharedUniforms =
-        graph->IsWebGL1() ? std::set<std::string>() : SharedUniformNames(*pass, shaderType);
+    const std::set<std::string> sharedUniforms = SharedUniformNames(*pass, shaderType, graph->IsWebGL1());
     if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
                        sharedUniforms, stage)) {
       return false;
@@ -268,28 +268,39 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     stage->code += *section;
     sectionEnds.push_back(stage->code.size());
   }
-  if (!CheckMacroRewrites(stage->code, sectionEnds)) {
+  if (!CheckMacroRewrites(stage->code, sectionEnds, variants)) {
     return false;
   }
   runTextBytes += total;
   return true;
 }
 
-bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds) {
+bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
+                                        const std::map<std::string, bool>& variants) {
   // The section that holds the #define names what the word stands for and
   // which writer fails. The order is the one in which GenerateStage joins
   // its sections.
-  enum { kHeaderSection = 3, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
+  enum { kHeaderSection = 3, kDefineSection = 4, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
+  SMacroRewriteRules rules;
+  rules.keywords = &kGLSLReservedWords;
+  rules.keywordSources = GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED;
   // The defines of these sections stand for variables.
-  const uint32_t variableSections =
+  rules.variableSections =
       (1u << kHeaderSection) | (1u << kAttributeSection) | (1u << kOutputSection) | (1u << kUniformSection);
   SMacroClash clash;
-  if (!FindBrokenMacroRewrite(code, sectionEnds, variableSections, clash)) {
+  if (!FindBrokenMacroRewrite(code, sectionEnds, rules, clash)) {
     return true;
   }
   std::string subject = "The name ";
   const char* failureLine = "Failed to generate Program code.\n";
   switch (clash.section) {
+    case kDefineSection:
+      // The program's one-word defines stand beside the selected variants.
+      if (variants.count(clash.name) != 0) {
+        subject = "Variant ";
+        failureLine = "Failed to generate ShaderVariant code.\n";
+      }
+      break;
     case kAttributeSection:
       subject = "Attribute ";
       failureLine = "Failed to generate Attribute code.\n";
@@ -306,8 +317,8 @@ bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vect
     default:
       break;
   }
-  AddError(subject + clash.name + " is written as #define " + clash.name + " " + clash.replacement +
-           ", which would also rewrite " + clash.rewritten + ".\n");
+  AddError(subject + clash.name + " is written as " + WrittenDefine(clash) + ", which would also rewrite " +
+           clash.rewritten + ".\n");
   return AddError(failureLine);
 }
 
@@ -335,8 +346,8 @@ const SASTShaderUniform* UniformBlock(const SASTShaderPassDescriptor& pass, int3
 
 }  // namespace
 
-std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass,
-                                                        int32 shaderType) const {
+std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType,
+                                                        bool webGL1) const {
   std::set<std::string> shared;
   const int32 otherType = shaderType == SHADER_TYPE_VERTEX ? SHADER_TYPE_FRAGMENT : SHADER_TYPE_VERTEX;
   const SASTShaderUniform* own = UniformBlock(pass, shaderType);
@@ -345,21 +356,25 @@ std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDes
     return shared;
   }
   const CCommonCompileParam& param = *GetCommonCompileParam();
-  // Blocks are short: every packed name of this stage is looked for among
-  // every declaration of the other.
+  const auto isSampler = [](uint32 type) { return type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE; };
+  // Blocks are short: every name of this stage is looked for among every
+  // declaration of the other.
   for (const auto& statement : own->statements) {
     std::string_view name;
     std::string_view typeWord;
     if (!DeclaredUniform(statement.get(), name, typeWord)) continue;
     const uint32 type = param.GetTypeId(std::string(typeWord));
-    if (type == TYPE_SAMPLER2D || type == TYPE_SAMPLERCUBE) continue;
+    // A packed value stands in the stage's own block (or array), which the
+    // 430 form names per stage; a sampler is a uniform of the program, one
+    // for both stages, unless the other stage gives its name another type.
+    if (!isSampler(type) && webGL1) continue;
     for (const auto& otherStatement : other->statements) {
       std::string_view otherName;
       std::string_view otherTypeWord;
-      if (DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) && otherName == name) {
-        shared.emplace(name);
-        break;
-      }
+      if (!DeclaredUniform(otherStatement.get(), otherName, otherTypeWord) || otherName != name) continue;
+      const uint32 otherValueType = param.GetTypeId(std::string(otherTypeWord));
+      if (!isSampler(type) || (isSampler(otherValueType) && otherValueType != type)) shared.emplace(name);
+      break;
     }
   }
   return shared;

@@ -137,9 +137,15 @@ class CGLSLGenerator : public CShaderGenerator {
                      const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
                      const std::set<std::string>& sharedUniforms,
                      std::shared_ptr<SCustomShaderStage>& stage);
-  // The packed uniforms of a stage whose names the other stage's uniform
-  // block also declares: in the std140 form they carry the stage's suffix.
-  std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType) const;
+  // The user uniforms of a stage that carry the stage's suffix, because the
+  // other stage's uniform block declares their names too: in the std140
+  // form every packed one, in both forms a sampler that the other stage
+  // declares as a sampler of the other type.
+  std::set<std::string> SharedUniformNames(const SASTShaderPassDescriptor& pass, int32 shaderType,
+                                           bool webGL1) const;
+  // Refuses a variant name that the GLSL text cannot take as a macro
+  // (GLSLNameCheck.cpp).
+  bool CheckVariantNames(const SASTShaderPassDescriptor& pass);
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
@@ -148,7 +154,8 @@ class CGLSLGenerator : public CShaderGenerator {
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
   // Fails, with a message that names the word and what it would rewrite,
   // when one of the stage's #defines breaks its text.
-  bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds);
+  bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
+                          const std::map<std::string, bool>& variants);
   std::string GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
                              const SRenderState& state, GLSLStageUniforms& stageUniforms);
 

@@ -14,7 +14,8 @@ constexpr SReservedNameRules kGLSLRules{
     GLSL_WORD_430_FUNCTION | GLSL_WORD_ES100_FUNCTION,
     GLSL_WORD_GENERATED,
     GLSL_WORD_GENERATED_MACRO,
-    "GLSL"};
+    "GLSL",
+    "main"};
 
 class CGLSLNameCheck final : public CReservedNameCheck {
  public:
@@ -61,6 +62,13 @@ class CGLSLNameCheck final : public CReservedNameCheck {
 
 }  // namespace
 
+bool CGLSLGenerator::CheckVariantNames(const SASTShaderPassDescriptor& pass) {
+  // A selected variant is written as a #define of its name.
+  CGLSLNameCheck check(*GetCommonCompileParam(), mapper);
+  return !pass.variant || check.WalkBlock(pass.variant->statements, DECLARED_MACRO) ||
+         AddError(check.GetMessage());
+}
+
 bool CGLSLGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap) {
   CGLSLNameCheck check(*GetCommonCompileParam(), mapper);
   // Each block the stage declares, with the line its writer fails with.
@@ -77,7 +85,7 @@ bool CGLSLGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader
       {shader.uniform ? &shader.uniform->statements : nullptr, "Failed to generate Uniform code.\n"},
   };
   for (const SBlock& block : blocks) {
-    if (block.statements && !check.WalkBlock(*block.statements, DECLARED_VARIABLE)) {
+    if (block.statements && !check.WalkBlock(*block.statements, DECLARED_GLOBAL)) {
       AddError(check.GetMessage());
       return AddError(block.failure);
     }

@@ -19,6 +19,23 @@ std::string InterpolationQualifier(int32 type, bool isWebGL1) {
   return !isWebGL1 && IsIntegerType(type) ? "flat " : "";
 }
 
+// Whether an output of the stage may carry the semantic. The semantics of
+// the fragment stage's targets and depth belong to fragment outputs, the
+// vertex semantics (the attributes' and the clip position) to vertex
+// outputs, where the attribute semantics only label a value passed on: a
+// fragment output with a vertex semantic, or a vertex output with a
+// fragment one, would be written as the other stage's built-in variable or
+// as a value no stage reads.
+bool IsSemanticOfStage(int32 semantic, uint32 shaderType) {
+  const bool fragmentSemantic =
+      semantic >= static_cast<int32>(FS_COLOR) && semantic <= static_cast<int32>(FS_DEPTH);
+  const bool vertexSemantic =
+      semantic >= static_cast<int32>(VS_INSTANCEID) && semantic <= static_cast<int32>(VS_OUT_POSITION);
+  if (shaderType == SHADER_TYPE_VERTEX) return !fragmentSemantic;
+  if (shaderType == SHADER_TYPE_FRAGMENT) return !vertexSemantic;
+  return true;
+}
+
 }  // namespace
 
 bool CGLSLGenerator::GenerateAttributes(std::string& text, GLSLValueList& attributes,
@@ -123,6 +140,11 @@ bool CGLSLGenerator::GenerateOutputs(std::string& text, GLSLValueList& outputs, 
     const std::string& name = value->name;
     if (typeWord.empty() || name.empty()) {
       return false;
+    }
+    if (!IsSemanticOfStage(value->semantic, shaderType)) {
+      return AddError("Output " + name + " of the " + param.GetShaderTypeName(shaderType) +
+                      " stage cannot have the semantic " +
+                      param.GetSemanticName(static_cast<uint32>(value->semantic)) + ".\n");
     }
     if (isWebGL1 && shaderType == SHADER_TYPE_FRAGMENT) {
       // A WebGL 1 class fragment stage writes only the two built-in outputs.

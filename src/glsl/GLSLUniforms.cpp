@@ -55,6 +55,9 @@ bool CGLSLGenerator::AddUniformToBucket(const std::shared_ptr<SCustomShaderValue
                                         bool passOverMatrix) {
   const CCommonCompileParam& param = *GetCommonCompileParam();
   value->writtenName = value->name;
+  if (!value->isBuiltin && suffixedUniforms.count(value->name) != 0) {
+    value->writtenName += stageSuffix;
+  }
   if (IsSampler(value->type)) {
     samplers.push_back(value);
     return true;
@@ -65,9 +68,6 @@ bool CGLSLGenerator::AddUniformToBucket(const std::shared_ptr<SCustomShaderValue
   if (!IsPackable(value->type)) {
     return AddError(param.GetTypeName(static_cast<uint32>(value->type)) +
                     " cannot be used in Uniform. / UniformName: " + value->name + "\n");
-  }
-  if (!value->isBuiltin && suffixedUniforms.count(value->name) != 0) {
-    value->writtenName += stageSuffix;
   }
   // The bucket is chosen by the declared type, not by the value bytes, which
   // a true or false initialiser leaves empty.

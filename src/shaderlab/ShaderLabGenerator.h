@@ -184,6 +184,12 @@ class CShaderLabGenerator : public CShaderGenerator {
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the Cg text cannot take (ShaderLabNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
+  // Refuses a variant name that the Cg text cannot take as the macro that a
+  // selected shader feature defines (ShaderLabNameCheck.cpp).
+  bool CheckVariantNames(const SASTShaderPassDescriptor& pass);
+  // Refuses a variant or a #define of the program whose macro would break
+  // the text of the pass's Cg program block (ShaderLabNameCheck.cpp).
+  bool CheckMacroRewrites(std::string_view block, const SASTShaderPassDescriptor& pass);
   bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
   bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
   bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);

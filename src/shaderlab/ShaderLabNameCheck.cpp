@@ -1,5 +1,8 @@
 // The names a stage declares that its Cg text cannot take: refused before
-// the stage is written, so that the writers write every name as it stands.
+// the stage is written, so that the writers write every name as it stands;
+// and the macros of the variants and of the program's #define lines that
+// would rewrite a word of the written program block.
+#include "generator/MacroRewriteCheck.h"
 #include "generator/ReservedNameCheck.h"
 #include "shaderlab/ShaderLabGenerator.h"
 #include "shaderlab/ShaderLabReservedWords.h"
@@ -8,8 +11,9 @@ namespace shaderengine {
 
 namespace {
 
+// The entries are written as vert and frag, which the generated names hold.
 constexpr SReservedNameRules kCgRules{&kShaderLabReservedWords, CG_WORD_CG | CG_WORD_HLSL | CG_WORD_TYPE,
-                                      CG_WORD_FUNCTION, CG_WORD_GENERATED, CG_WORD_GENERATED_MACRO, "Cg"};
+                                      CG_WORD_FUNCTION, CG_WORD_GENERATED, CG_WORD_GENERATED_MACRO, "Cg", nullptr};
 
 class CShaderLabNameCheck final : public CReservedNameCheck {
  public:
@@ -38,6 +42,54 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
 };
 
 }  // namespace
+
+bool CShaderLabGenerator::CheckVariantNames(const SASTShaderPassDescriptor& pass) {
+  CShaderLabNameCheck check(*GetCommonCompileParam(), mapper, builtinUniformFilter, builtinUniformIndex);
+  return !pass.variant || check.WalkBlock(pass.variant->statements, DECLARED_MACRO) ||
+         AddError(check.GetMessage());
+}
+
+bool CShaderLabGenerator::CheckMacroRewrites(std::string_view block, const SASTShaderPassDescriptor& pass) {
+  // The engine defines a selected variant's name for the whole program; the
+  // program's own #define lines follow the block's one (the platform's).
+  std::vector<std::string_view> variants;
+  if (pass.variant) {
+    for (const std::shared_ptr<SASTNode>& statement : pass.variant->statements) {
+      const std::string* name = statement ? CDeclaredNameWalker::DeclaredName(*statement) : nullptr;
+      if (name) variants.push_back(*name);
+    }
+  }
+  std::vector<std::string_view> macros = variants;
+  constexpr std::string_view kDefine = "#define ";
+  const size_t own = block.find(kDefine);
+  for (size_t at = own == std::string_view::npos ? own : block.find(kDefine, own + 1); at != std::string_view::npos;
+       at = block.find(kDefine, at + 1)) {
+    const size_t start = at + kDefine.size();
+    size_t end = start;
+    while (end < block.size() && IsIdentifierCharacter(block[end])) ++end;
+    macros.push_back(block.substr(start, end - start));
+  }
+  // Most blocks have no such macro, or one that only #ifdef lines test.
+  bool used = false;
+  for (const std::string_view macro : macros) used = used || HoldsWordOutsideDirectives(block, macro);
+  if (!used) {
+    return true;
+  }
+  SMacroRewriteRules rules;
+  rules.keywords = &kShaderLabReservedWords;
+  rules.keywordSources = kCgRules.languageWords;
+  SMacroClash clash;
+  if (!FindBrokenMacroRewrite(block, {block.size()}, rules, clash, variants)) {
+    return true;
+  }
+  if (clash.section == kPredefinedMacroSection) {
+    AddError("Variant " + clash.name + " is defined as a macro by its shader feature, which would also rewrite " +
+             clash.rewritten + ".\n");
+    return AddError("Failed to generate ShaderVariant code.\n");
+  }
+  return AddError("The name " + clash.name + " is written as " + WrittenDefine(clash) + ", which would also rewrite " +
+                  clash.rewritten + ".\n");
+}
 
 bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader,
                                           const LibraryMap& libraryMap) {

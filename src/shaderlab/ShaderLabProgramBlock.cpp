@@ -98,12 +98,13 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   libraryFreeNames.clear();
   declarations.Clear();
 
+  const size_t blockStart = out.size();
   if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
       !EmitLine(out, "#pragma fragment frag")) {
     return false;
   }
   std::map<std::string, bool> variants;
-  if (!ReadShaderVariant(variants, pass->variant)) {
+  if (!ReadShaderVariant(variants, pass->variant) || !CheckVariantNames(*pass)) {
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   for (const auto& variant : variants) {
@@ -131,6 +132,9 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
       return false;
     }
+  }
+  if (!CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
+    return false;
   }
   return EmitLine(out, "ENDCG");
 }

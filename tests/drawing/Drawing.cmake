@@ -25,5 +25,4 @@ target_include_directories(drawing_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR}/..)
 target_compile_definitions(drawing_tests PRIVATE
   LUMO_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
   LUMO_TESTS_DIR="${CMAKE_CURRENT_LIST_DIR}/..")
-gtest_discover_tests(drawing_tests DISCOVERY_TIMEOUT 60
-  PROPERTIES ENVIRONMENT "LUMO_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+lumo_discover_tests(drawing_tests)

@@ -30,6 +30,7 @@ std::string SectionFailure(ENameRole role) {
     case ENameRole::FRAGMENT_OUTPUT: return "Failed to generate Output code.\n";
     case ENameRole::FRAGMENT_INPUT: return "Failed to generate Input code.\n";
     case ENameRole::VERTEX_UNIFORM: return "Failed to generate Uniform code.\n";
+    case ENameRole::VARIANT: return "Failed to generate ShaderVariant code.\n";
     default: return "Failed to generate Program code.\n";
   }
 }
@@ -45,7 +46,10 @@ void ExpectRows(const std::vector<SNameRow>& rows) {
   for (const SDevice device : {kCore430, kWebGL1}) {
     for (const SNameRow& row : rows) {
       const lumotest::SNameSource source = lumotest::NameSource(row.role, row.name);
-      const SGeneration result = Generate(Compile(source.shader, source.libraries), device);
+      // A variant is written only when it is selected.
+      std::map<std::string, bool> selection;
+      if (row.role == ENameRole::VARIANT) selection[row.name] = true;
+      const SGeneration result = Generate(Compile(source.shader, source.libraries), device, selection);
       const std::string what =
           row.name + " as " + lumotest::RoleName(row.role) + (device.webGL1 ? " (WebGL 1)" : " (430)");
       if (row.message.empty()) {
@@ -151,6 +155,63 @@ TEST(GLSLReservedNames, FunctionsThatLumoCallsUnderAnotherNameAreRefused) {
       {"zorTextureRaw", ENameRole::FUNCTION, Builtin("zorTextureRaw")},
       {"zorTextureCubeLODRaw", ENameRole::FUNCTION_TAKING_STRUCT, Builtin("zorTextureCubeLODRaw")},
       {"zorTextureCubeRaw", ENameRole::LOCAL, ""},
+  });
+}
+
+// A variant is written as a #define of its name, and so are the program's
+// #define lines of one name (before the stage's code) and those among
+// statements (where they stand): each rewrites its word in the text after
+// it, keywords and built-in functions included.
+TEST(GLSLReservedNames, MacroNamesAreRefusedLikeNamesInEveryRole) {
+  ExpectRows({
+      {"half", ENameRole::VARIANT, Reserved("half")},
+      {"sample", ENameRole::VARIANT, Reserved("sample")},
+      {"sin", ENameRole::VARIANT, Reserved("sin")},
+      {"gl_Fog", ENameRole::VARIANT, Reserved("gl_Fog")},
+      {"GL_ES", ENameRole::VARIANT, Reserved("GL_ES")},
+      {"IN", ENameRole::VARIANT, Generated("IN")},
+      {"ZOR_TIME", ENameRole::VARIANT, Generated("ZOR_TIME")},
+      {"zorTexture", ENameRole::VARIANT, Generated("zorTexture")},
+      {"FOG_ON", ENameRole::VARIANT, ""},
+      {"filter", ENameRole::DEFINE, Reserved("filter")},
+      {"texture", ENameRole::DEFINE, Reserved("texture")},
+      {"a__b", ENameRole::DEFINE, Reserved("a__b")},
+      {"OUT", ENameRole::DEFINE, Generated("OUT")},
+      {"ZOR_Pos", ENameRole::DEFINE, Generated("ZOR_Pos")},
+      {"USE_FOG", ENameRole::DEFINE, ""},
+      {"half", ENameRole::BODY_DEFINE, Reserved("half")},
+      {"mix", ENameRole::BODY_DEFINE, Reserved("mix")},
+      {"ZOR_PADDING3", ENameRole::BODY_DEFINE, Generated("ZOR_PADDING3")},
+      {"SCALE", ENameRole::BODY_DEFINE, ""},
+      // A word the text declares or uses: the rewrite deletes it.
+      {"uv", ENameRole::VARIANT,
+       "Variant uv is written as #define uv, which would also rewrite the parameter uv of zorTexture.\n"},
+      {"r", ENameRole::DEFINE,
+       "The name r is written as #define r, which would also rewrite the member or swizzle .r in zorGammatoLinear.\n"},
+      {"SrcCol", ENameRole::BODY_DEFINE, ""},
+  });
+}
+
+// main names the stage's entry: a global, struct, macro or other function
+// of that name would clash with it; a local, parameter or member hides it or
+// stands after a '.'.
+TEST(GLSLReservedNames, MainIsOnlyTheEntry) {
+  ExpectRows({
+      {"main", ENameRole::GLOBAL, Generated("main")},
+      {"main", ENameRole::STRUCT, Generated("main")},
+      {"main", ENameRole::FUNCTION, Generated("main")},
+      {"main", ENameRole::FUNCTION_TAKING_STRUCT, Generated("main")},
+      {"main", ENameRole::LIBRARY_FUNCTION, Generated("main")},
+      {"main", ENameRole::VERTEX_UNIFORM, Generated("main")},
+      {"main", ENameRole::ATTRIBUTE, Generated("main")},
+      {"main", ENameRole::VERTEX_OUTPUT, Generated("main")},
+      {"main", ENameRole::FRAGMENT_INPUT, Generated("main")},
+      {"main", ENameRole::VARIANT, Generated("main")},
+      {"main", ENameRole::DEFINE, Generated("main")},
+      {"main", ENameRole::BODY_DEFINE, Generated("main")},
+      {"main", ENameRole::LOCAL, ""},
+      {"main", ENameRole::PARAMETER, ""},
+      {"main", ENameRole::MEMBER, ""},
   });
 }
 

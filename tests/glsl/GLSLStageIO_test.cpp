@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                      {"FS_DEPTH must be float.\n", kOutputLine}},
         SFailureCase{"DepthOnWebGL1", "output fragment { vec4 c : FS_COLOR; float d : FS_DEPTH; }\n" + kStages,
                      kWebGL1, {"WebGL1 does not support depth output.\n", kOutputLine}},
+        // The stage of a semantic is checked before its type.
         SFailureCase{"VectorDepthInVertexStage", "output vertex { vec2 d : FS_DEPTH; }\n" + kStages, kCore430,
-                     {"FS_DEPTH must be float.\n", kOutputLine}},
+                     {"Output d of the vertex stage cannot have the semantic FS_DEPTH.\n", kOutputLine}},
         SFailureCase{"ThreeComponentPosition", "output vertex { vec3 p : VS_OUT_POSITION; }\n" + kStages, kWebGL1,
                      {"VS_OUT_POSITION must be vec4.\n", kOutputLine}},
         SFailureCase{"IntegerVaryingOutOnWebGL1", "output vertex { int k; }\n" + kStages, kWebGL1,
@@ -122,13 +123,58 @@ TEST(GLSLOutputsTest, WebGL1OutputsBecomeTheBuiltinVariables) {
   EXPECT_NE(result.Code(0, 1).find("IN vec2 vUV;\n#define color gl_FragColor\nuniform vec4"), std::string::npos);
 }
 
-TEST(GLSLOutputsTest, RulesLookAtTheSemanticNotTheStage) {
-  const SGeneration result = Generate(
-      OnePass("output vertex { float d : FS_DEPTH; }\noutput fragment { vec4 p : VS_OUT_POSITION; }\n" + kStages),
-      kCore430);
-  ASSERT_TRUE(result.succeeded);
-  EXPECT_NE(result.Code(0, 0).find("#define d gl_FragDepth\n"), std::string::npos);
-  EXPECT_NE(result.Code(0, 1).find("#define p gl_Position\n"), std::string::npos);
+// A semantic of the other stage would make the output that stage's
+// built-in variable (gl_FragDepth in a vertex stage, gl_Position in a
+// fragment stage) or a value no stage reads; both forms refuse it.
+class GLSLWrongStageSemanticTest : public ::testing::TestWithParam<SFailureCase> {};
+
+TEST_P(GLSLWrongStageSemanticTest, FailsWithTheWholeChain) { ExpectFailsWithTheWholeChain(GetParam()); }
+
+std::vector<SFailureCase> WrongStageCases() {
+  struct SRow {
+    const char* label;
+    const char* block;
+    const char* message;
+  };
+  const SRow rows[] = {
+      {"DepthInVertex", "output vertex { vec4 o : VS_OUT_POSITION; float d : FS_DEPTH; }",
+       "Output d of the vertex stage cannot have the semantic FS_DEPTH.\n"},
+      {"ColourInVertex", "output vertex { vec4 o : VS_OUT_POSITION; vec4 c : FS_COLOR; }",
+       "Output c of the vertex stage cannot have the semantic FS_COLOR.\n"},
+      {"NumberedColourInVertex", "output vertex { vec4 o : VS_OUT_POSITION; vec4 c7 : FS_COLOR7; }",
+       "Output c7 of the vertex stage cannot have the semantic FS_COLOR7.\n"},
+      {"PositionInFragment", "output fragment { vec4 c : FS_COLOR; vec4 p : VS_OUT_POSITION; }",
+       "Output p of the fragment stage cannot have the semantic VS_OUT_POSITION.\n"},
+      {"AttributeSemanticInFragment", "output fragment { vec2 uv : VS_UV; }",
+       "Output uv of the fragment stage cannot have the semantic VS_UV.\n"},
+      {"InstanceSemanticInFragment", "output fragment { vec4 c : FS_COLOR; float i : VS_INSTANCEID; }",
+       "Output i of the fragment stage cannot have the semantic VS_INSTANCEID.\n"},
+  };
+  std::vector<SFailureCase> cases;
+  for (const SRow& row : rows) {
+    for (const SDevice device : {kCore430, kWebGL1}) {
+      cases.push_back(SFailureCase{row.label, std::string(row.block) + "\n" + kStages, device, {row.message, kOutputLine}});
+    }
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GLSLWrongStageSemanticTest, ::testing::ValuesIn(WrongStageCases()),
+                         [](const ::testing::TestParamInfo<SFailureCase>& info) {
+                           return std::string(info.param.label) + (info.param.device.webGL1 ? "WebGL1" : "Core430");
+                         });
+
+TEST(GLSLOutputsTest, AttributeSemanticsLabelVertexOutputs) {
+  // The attribute semantics name what a vertex output carries; the output
+  // is passed on like one without a semantic.
+  for (const SDevice device : {kCore430, kWebGL1}) {
+    const SGeneration result = Generate(
+        OnePass("output vertex { vec4 o : VS_OUT_POSITION; vec3 n : VS_NORMAL; vec2 t : VS_UV2; }\n"
+                "input fragment { vec3 n; vec2 t; }\n" + kStages),
+        device);
+    ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
+    EXPECT_NE(result.Code(0, 0).find("#define o gl_Position\nOUT vec3 n;\nOUT vec2 t;\n"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -361,4 +361,72 @@ TEST(GLSLSharedUniformTest, WebGL1StagesKeepTheNameInTheirOwnArrays) {
   EXPECT_EQ(WrittenNames(result.Stage(0, 1).uniforms), (std::vector<std::string>{"tint as tint"}));
 }
 
+// One program cannot have a sampler of two types: a sampler that the two
+// stages declare with two types takes each stage's suffix, in both forms; one
+// of one type in both stages stays the program's one sampler.
+TEST(GLSLSharedUniformTest, SamplersOfOneNameAndTwoTypesTakeTheStageSuffix) {
+  const std::string source = OnePass(
+      "attribute { vec3 p : VS_POSITION; vec2 uv : VS_UV; }\n"
+      "uniform vertex { sampler2D env; sampler2D albedo; }\n"
+      "output vertex { vec4 outPos : VS_OUT_POSITION; }\n"
+      "shader vertex {\n"
+      "vec4 fetch(sampler2D env) { return zorTextureRaw(env, uv); }\n"
+      "void main() { outPos = vec4(p, 1.0) + fetch(env) + zorTextureRaw(albedo, uv); }\n"
+      "}\n"
+      "uniform fragment { samplerCube env; sampler2D albedo; }\n"
+      "output fragment { vec4 color : FS_COLOR; }\n"
+      "shader fragment { void main() { color = zorTextureCube(env, vec3(1.0)) * zorTexture(albedo, vec2(0.5)); } }\n");
+  for (const SDevice device : {kCore430, kWebGL1}) {
+    SCOPED_TRACE(device.webGL1 ? "WebGL 1" : "430");
+    const SGeneration result = Generate(source, device);
+    ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
+    const std::string fetch = device.webGL1 ? "texture2D" : "texture";
+    const std::string& vertex = result.Code(0, 0);
+    EXPECT_NE(vertex.find("\nuniform sampler2D env_vertex;\nuniform sampler2D albedo;\n"), std::string::npos);
+    EXPECT_NE(vertex.find("vec4 fetch(sampler2D env_vertex){\n\treturn " + fetch +
+                          "(env_vertex, uv);\n}\nvoid main(){\n"
+                          "\toutPos = vec4(p, 1.0) + fetch(env_vertex) + " + fetch + "(albedo, uv);\n}"),
+              std::string::npos);
+    EXPECT_EQ(WrittenNames(result.Stage(0, 0).samplers),
+              (std::vector<std::string>{"env as env_vertex", "albedo as albedo"}));
+    const std::string& fragment = result.Code(0, 1);
+    EXPECT_NE(fragment.find("\nuniform samplerCube env_fragment;\nuniform sampler2D albedo;\n"), std::string::npos);
+    EXPECT_NE(fragment.find("color = zorLineartoGamma(zorTextureCube(env_fragment, vec3(1.0)) * "
+                            "zorTexture(albedo, vec2(0.5)));"),
+              std::string::npos);
+    EXPECT_EQ(WrittenNames(result.Stage(0, 1).samplers),
+              (std::vector<std::string>{"env as env_fragment", "albedo as albedo"}));
+  }
+}
+
+// A uniform of one name with another type in each stage: the 430 form's
+// suffixes keep the two block members apart, the WebGL 1 form's arrays are
+// the stage's own.
+TEST(GLSLSharedUniformTest, UniformsOfOneNameAndTwoTypesStayApart) {
+  const std::string source = OnePass(
+      "uniform vertex { float shade; }\n"
+      "output vertex { vec4 outPos : VS_OUT_POSITION; }\n"
+      "shader vertex { void main() { outPos = vec4(shade); } }\n"
+      "uniform fragment { vec4 shade; }\n"
+      "output fragment { vec4 color : FS_COLOR; }\n"
+      "shader fragment { void main() { color = shade; } }\n");
+  const SGeneration core = Generate(source, kCore430);
+  ASSERT_TRUE(core.succeeded) << ::testing::PrintToString(core.messages);
+  const std::vector<std::string> vertexBlock = BlockLines(core.Code(0, 0), "uniform ConstantBuffer0 {\n");
+  ASSERT_GE(vertexBlock.size(), 8u);
+  EXPECT_EQ(vertexBlock[7], "\tfloat shade_vertex;");
+  EXPECT_EQ(BlockLines(core.Code(0, 1), "uniform ConstantBuffer2 {\n").front(), "\tvec4 shade_fragment;");
+  EXPECT_NE(core.Code(0, 0).find("\toutPos = vec4(shade_vertex);\n"), std::string::npos);
+  EXPECT_NE(core.Code(0, 1).find("\tcolor = zorLineartoGamma(shade_fragment);\n"), std::string::npos);
+  EXPECT_EQ(WrittenNames(core.Stage(0, 0).uniforms), (std::vector<std::string>{"shade as shade_vertex"}));
+  EXPECT_EQ(WrittenNames(core.Stage(0, 1).uniforms), (std::vector<std::string>{"shade as shade_fragment"}));
+
+  const SGeneration webGL1 = Generate(source, kWebGL1);
+  ASSERT_TRUE(webGL1.succeeded) << ::testing::PrintToString(webGL1.messages);
+  EXPECT_NE(webGL1.Code(0, 0).find("\t#define shade g_ZOR_Vec4Array_vertex[0].x\n"), std::string::npos);
+  EXPECT_NE(webGL1.Code(0, 1).find("\t#define shade g_ZOR_Vec4Array_fragment[0]\n"), std::string::npos);
+  EXPECT_EQ(WrittenNames(webGL1.Stage(0, 0).uniforms), (std::vector<std::string>{"shade as shade"}));
+  EXPECT_EQ(WrittenNames(webGL1.Stage(0, 1).uniforms), (std::vector<std::string>{"shade as shade"}));
+}
+
 }  // namespace

@@ -47,6 +47,9 @@ void ExpectRows(const std::vector<SNameRow>& rows) {
     if (row.role == ENameRole::LIBRARY_FUNCTION) {
       chain.push_back("Failed to generate Program code.\n");
     }
+    if (row.role == ENameRole::VARIANT) {
+      chain.push_back("Failed to generate ShaderVariant code.\n");
+    }
     chain.push_back(kSubShader);
     EXPECT_FALSE(run.generated) << what;
     EXPECT_EQ(run.messages, chain) << what;
@@ -127,6 +130,42 @@ TEST(ShaderLabReservedNames, FunctionsThatLumoCallsUnderAnotherNameAreRefused) {
       {"zorTextureRaw", ENameRole::STRUCT, Builtin("zorTextureRaw")},
       {"dFdx", ENameRole::LIBRARY_FUNCTION, Builtin("dFdx")},
       {"mix", ENameRole::LOCAL, ""},
+  });
+}
+
+// A variant is the macro that its shader feature defines when selected,
+// the program's #define lines of one name are repeated before the stage's
+// code, those among statements stand where they are written: each rewrites
+// its word in the text after it, keywords and built-in functions included.
+TEST(ShaderLabReservedNames, MacroNamesAreRefusedLikeNamesInEveryRole) {
+  ExpectRows({
+      {"half", ENameRole::VARIANT, Reserved("half")},
+      {"sample", ENameRole::VARIANT, Reserved("sample")},
+      {"tex2D", ENameRole::VARIANT, Reserved("tex2D")},
+      {"gl_Fog", ENameRole::VARIANT, Reserved("gl_Fog")},
+      {"appdata", ENameRole::VARIANT, Generated("appdata")},
+      {"SHADOWS_SCREEN", ENameRole::VARIANT, Generated("SHADOWS_SCREEN")},
+      {"FOG_ON", ENameRole::VARIANT, ""},
+      {"fixed4", ENameRole::DEFINE, Reserved("fixed4")},
+      {"frag", ENameRole::DEFINE, Generated("frag")},
+      {"USE_FOG", ENameRole::DEFINE, ""},
+      {"float4", ENameRole::BODY_DEFINE, Reserved("float4")},
+      {"mul", ENameRole::BODY_DEFINE, Reserved("mul")},
+      {"_Time", ENameRole::BODY_DEFINE, Generated("_Time")},
+      {"SCALE", ENameRole::BODY_DEFINE, ""},
+      // GLSL's entry name: the Cg entries are vert and frag.
+      {"main", ENameRole::VARIANT, ""},
+      {"main", ENameRole::GLOBAL, ""},
+      // A word of the program block's text: the macro would rewrite it.
+      {"uv", ENameRole::VARIANT,
+       "Variant uv is defined as a macro by its shader feature, which would also rewrite the local uv in "
+       "zorCalcLightMapUV.\n"},
+      {"position", ENameRole::DEFINE,
+       "The name position is written as #define position, which would also rewrite the member position of struct "
+       "appdata.\n"},
+      // The vertex program's define reaches the fragment program's text.
+      {"color", ENameRole::BODY_DEFINE,
+       "The name color is written as #define color 2.0, which would also rewrite the member color of struct f2s.\n"},
   });
 }
 

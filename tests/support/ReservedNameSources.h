@@ -25,6 +25,13 @@ enum class ENameRole {
   FRAGMENT_OUTPUT,
   // A function of a host library that the vertex program includes.
   LIBRARY_FUNCTION,
+  // A variant of the pass.
+  VARIANT,
+  // A #define of one name in the vertex program, which the stage repeats.
+  DEFINE,
+  // A #define with a value among the statements of the vertex program's
+  // main, which the stage writes where it stands.
+  BODY_DEFINE,
 };
 
 inline const char* RoleName(ENameRole role) {
@@ -42,6 +49,9 @@ inline const char* RoleName(ENameRole role) {
     case ENameRole::FRAGMENT_INPUT: return "fragment input";
     case ENameRole::FRAGMENT_OUTPUT: return "fragment output";
     case ENameRole::LIBRARY_FUNCTION: return "library function";
+    case ENameRole::VARIANT: return "variant";
+    case ENameRole::DEFINE: return "define";
+    case ENameRole::BODY_DEFINE: return "define in a body";
   }
   return "";
 }
@@ -58,13 +68,15 @@ inline SNameSource NameSource(ENameRole role, const std::string& name) {
   const auto in = [role](ENameRole wanted, const std::string& text) { return role == wanted ? text : std::string(); };
   SNameSource source;
   source.shader =
-      "#version 1\nlumo \"Names\"\n{\n\tpass Geometry_Opaque\n\t{\n"
+      std::string("#version 1\nlumo \"Names\"\n{\n\tpass Geometry_Opaque\n\t{\n") +
+      in(ENameRole::VARIANT, "\t\tvariant\n\t\t{\n\t\t\tint " + name + " = 1;\n\t\t}\n") +
       "\t\tattribute\n\t\t{\n\t\t\tvec3 position : VS_POSITION;\n" +
       in(ENameRole::ATTRIBUTE, "\t\t\tvec2 " + name + " : VS_UV;\n") +
       "\t\t}\n\t\toutput vertex\n\t\t{\n\t\t\tvec4 pos : VS_OUT_POSITION;\n" +
       in(ENameRole::VERTEX_OUTPUT, "\t\t\tvec2 " + name + ";\n") + "\t\t}\n" +
       in(ENameRole::VERTEX_UNIFORM, "\t\tuniform vertex\n\t\t{\n\t\t\tfloat " + name + " = 1.0;\n\t\t}\n") +
       "\t\tshader vertex\n\t\t{\n" + in(ENameRole::LIBRARY_FUNCTION, "\t\t\t#include \"User/Names\"\n") +
+      in(ENameRole::DEFINE, "\t\t\t#define " + name + "\n") +
       in(ENameRole::GLOBAL, "\t\t\tfloat " + name + " = 1.0;\n") +
       in(ENameRole::STRUCT, "\t\t\tstruct " + name + "\n\t\t\t{\n\t\t\t\tfloat x;\n\t\t\t};\n") +
       in(ENameRole::MEMBER, "\t\t\tstruct Holder\n\t\t\t{\n\t\t\t\tfloat " + name + ";\n\t\t\t};\n") +
@@ -75,6 +87,7 @@ inline SNameSource NameSource(ENameRole role, const std::string& name) {
       in(ENameRole::PARAMETER, "\t\t\tfloat twice(float " + name + ")\n\t\t\t{\n\t\t\t\treturn " + name +
                                    " * 2.0;\n\t\t\t}\n") +
       "\t\t\tvoid main()\n\t\t\t{\n" + in(ENameRole::LOCAL, "\t\t\t\tfloat " + name + " = 1.0;\n") +
+      in(ENameRole::BODY_DEFINE, "\t\t\t\t#define " + name + " 2.0\n") +
       "\t\t\t\tpos = vec4(position, 1.0);\n\t\t\t}\n\t\t}\n" +
       in(ENameRole::FRAGMENT_INPUT, "\t\tinput fragment\n\t\t{\n\t\t\tvec2 " + name + ";\n\t\t}\n") +
       "\t\toutput fragment\n\t\t{\n\t\t\tvec4 " + (role == ENameRole::FRAGMENT_OUTPUT ? name : "color") +

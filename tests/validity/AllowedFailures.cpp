@@ -18,6 +18,8 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
        "a function named like a LUMO function that the target writes otherwise", true, true, true},
       {R"(Uniform [^\s]+ is declared as both [A-Za-z0-9]+ and [A-Za-z0-9]+ in one pass\.\n)",
        "one uniform name with two types in a pass", true, false, false},
+      {R"(Output [^\s]+ of the (vertex|fragment) stage cannot have the semantic [A-Z0-9_]+\.\n)",
+       "an output with a semantic of the other stage", false, true, true},
       {R"(WebGL1 does not support MRT\.\n)", "more than one colour output", false, false, true},
       {R"(WebGL1 does not support depth output\.\n)", "a depth output", false, false, true},
       {R"(WebGL1 does not support array (initialisers|initializers|constructors)[^\n]*\.\n)", "an array initialiser",
@@ -62,7 +64,11 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       // A name whose #define would rewrite text it cannot stand in (a
       // member after '.', a declaration of the name).
       {R"([^\n]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
-       "a name whose interface #define would break the stage", false, true, true},
+       "a name whose #define would break the stage", false, true, true},
+      {R"(The name [^\s]+ is written as #define [^\n]+, which would also rewrite [^\n]+\.\n)",
+       "a #define of the program that would break the Cg program", true, false, false},
+      {R"(Variant [^\s]+ is defined as a macro by its shader feature, which would also rewrite [^\n]+\.\n)",
+       "a variant whose macro would break the Cg program", true, false, false},
   };
   return rows;
 }

@@ -128,6 +128,9 @@ class CProgramBuilder {
   void ChooseFeatures(const SFeatures& allowed);
   std::string InterfaceName(const char* kind, std::set<std::string>& taken);
   std::string MemberName(std::set<std::string>& taken);
+  // The name of a variant or of a one-word #define, which the targets write
+  // as macros.
+  std::string MacroName(const char* kind);
   void AddEngineUniforms(SStageEnvironment& environment, bool library);
   std::string Structs(SStageEnvironment& environment, int count, std::vector<SStruct>& made);
   std::string Functions(CCodeWriter& writer, SStageEnvironment& environment, int count, std::vector<SFunction>* made);
@@ -200,6 +203,19 @@ std::string CProgramBuilder::MemberName(std::set<std::string>& taken) {
   const std::string name = names.Fresh("member");
   taken.insert(name);
   return name;
+}
+
+std::string CProgramBuilder::MacroName(const char* kind) {
+  if (Uses(EFeature::ReservedNames) && random.Chance(20)) return names.Reserved(kind);
+  if (Uses(EFeature::InterfaceNames) && random.Chance(20)) {
+    // A word of the prelude's text, which the macro would delete there.
+    const std::string& name = random.Pick(PreludeNames());
+    if (!names.IsUsed(name)) {
+      names.Claim(name);
+      return name;
+    }
+  }
+  return names.Fresh(kind);
 }
 
 void CProgramBuilder::AddEngineUniforms(SStageEnvironment& environment, bool library) {
@@ -379,7 +395,7 @@ std::string CProgramBuilder::StageProgram(SStageEnvironment& environment, bool i
   }
   // One-word defines reappear in the output; #ifdef lines may test them.
   if (random.Chance(50)) {
-    const std::string flag = names.Fresh("FLAG");
+    const std::string flag = MacroName("FLAG");
     head += "#define " + flag + "\n";
     environment.conditionNames.push_back(flag);
   }
@@ -472,7 +488,7 @@ std::string CProgramBuilder::Pass(int index) {
     std::string block = "\t\tvariant\n\t\t{\n";
     const int count = random.Range(1, 3);
     for (int i = 0; i < count; ++i) {
-      const std::string name = names.Fresh("VARIANT");
+      const std::string name = MacroName("VARIANT");
       variantNames.push_back(name);
       block += "\t\t\tint " + name + " = " + (random.Chance(50) ? "1" : "0") + ";\n";
       if (random.Chance(50)) variantSelection[name] = true;

@@ -79,6 +79,12 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
       {prefix + "Uniform x is written as #define x g_ZOR_Vec4Array_fragment[0].x, which would also rewrite the member "
                 "or swizzle .x in main.\n\nFailed to generate Uniform code.\n\n",
        false, true, true},
+      {prefix + "The name col is written as #define col, which would also rewrite the parameter col of f.\n\n",
+       true, true, true},
+      {prefix + "Variant uv is defined as a macro by its shader feature, which would also rewrite the parameter uv "
+                "of zorTexture.\n\nFailed to generate ShaderVariant code.\n\n",
+       true, false, false},
+      {prefix + "Output d of the vertex stage cannot have the semantic FS_DEPTH.\n\n", true, true, true},
       // Refusals that name nothing a target lacks are faults.
       {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
        false},

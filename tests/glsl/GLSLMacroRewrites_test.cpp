@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "GlslTestSupport.h"
-#include "glsl/GLSLMacroCheck.h"
+#include "generator/MacroRewriteCheck.h"
+#include "glsl/GLSLReservedWords.h"
 
 namespace {
 
@@ -16,10 +17,19 @@ struct SScanCase {
   const char* clash;
 };
 
+// GLSL's keywords, and the sections whose defines stand for variables.
+SMacroRewriteRules GLSLRules(uint32_t variableSections) {
+  SMacroRewriteRules rules;
+  rules.keywords = &kGLSLReservedWords;
+  rules.keywordSources = GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED;
+  rules.variableSections = variableSections;
+  return rules;
+}
+
 // The one section of a scanned text holds defines that stand for variables.
 std::string Scan(const std::string& code) {
   SMacroClash clash;
-  if (!FindBrokenMacroRewrite(code, {code.size()}, 1u, clash)) return std::string();
+  if (!FindBrokenMacroRewrite(code, {code.size()}, GLSLRules(1u), clash)) return std::string();
   return clash.name + "|" + clash.replacement + "|" + clash.rewritten;
 }
 
@@ -48,9 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
         SScanCase{"NumbersAreNoMemberAccess", "#define e g[0].x\nvoid main(){ float f = 1.5e-3 + .5 + 2.e1; }\n", ""},
         SScanCase{"UseBeforeTheDefine", "vec4 v;\nvoid main(){ v.x = 1.0; }\n#define x g[0].x\n", ""},
         SScanCase{"Undefined", "#define x g[0].x\n#undef x\nvoid main(){ vec4 v; v.x = 1.0; }\n", ""},
-        SScanCase{"NoReplacement", "#define x\nvoid main(){ vec4 v; v.x = 1.0; }\n", ""},
+        SScanCase{"NoReplacementTestedOnly", "#define FOG\n#ifdef FOG\n#endif\n#if defined(FOG)\n#endif\nvoid main(){}\n",
+                  ""},
         SScanCase{"FunctionLikeDefine", "#define x(a) a\nvoid main(){ vec4 v; v.x = 1.0; }\n", ""},
         // Rewrites that break the text.
+        // A define without a replacement deletes its word wherever it stands.
+        SScanCase{"NoReplacementSwizzle", "#define x\nvoid main(){ vec4 v; v.x = 1.0; }\n",
+                  "x||the member or swizzle .x in main"},
+        SScanCase{"NoReplacementParameter", "#define uv\nvec4 f(sampler2D tex, vec2 uv){\n\treturn texture(tex, uv);\n}\n",
+                  "uv||the parameter uv of f"},
+        SScanCase{"NoReplacementCgParameter", "#define col\nfloat4 shade(float4 col)\n{\n\treturn col;\n}\n",
+                  "col||the parameter col of shade"},
+        SScanCase{"NoReplacementLocal", "#define FOG\nvoid main(){\n\tfloat FOG = 1.0;\n}\n",
+                  "FOG||the local FOG in main"},
+        SScanCase{"NoReplacementUse", "#define FOG\nvoid main(){\n\tfloat f = FOG;\n}\n", "FOG||the use of FOG in main"},
+        SScanCase{"NoReplacementCall", "#define shade\nvoid main(){\n\tfloat f = shade(1.0);\n}\n",
+                  "shade||the call of shade in main"},
         SScanCase{"Swizzle", "#define x g[0].x\nvoid main(){\n\tvec4 v;\n\tv.x = 1.0;\n}\n",
                   "x|g[0].x|the member or swizzle .x in main"},
         SScanCase{"MemberThatCouldBeASwizzle",
@@ -95,7 +118,7 @@ TEST(GLSLMacroScanTest, TheClashNamesTheSectionOfItsDefine) {
   const std::string third = "void main(){\n\tvec4 v;\n\tv.y = 1.0;\n}\n";
   const std::string code = first + second + third;
   SMacroClash clash;
-  ASSERT_TRUE(FindBrokenMacroRewrite(code, {first.size(), first.size() + second.size(), code.size()}, 0u, clash));
+  ASSERT_TRUE(FindBrokenMacroRewrite(code, {first.size(), first.size() + second.size(), code.size()}, GLSLRules(0u), clash));
   EXPECT_EQ(clash.name, "y");
   EXPECT_EQ(clash.section, 1u);
 }
@@ -106,9 +129,23 @@ TEST(GLSLMacroScanTest, OnlyDefinesOfVariablesCannotBeCalled) {
   const std::string functionDefine = "#define texture texture2D\n";
   const std::string code = functionDefine + "vec4 f(sampler2D t)\n{\n\treturn texture(t, vec2(0.5));\n}\n";
   SMacroClash clash;
-  EXPECT_FALSE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, 2u, clash));
-  EXPECT_TRUE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, 1u, clash));
+  EXPECT_FALSE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, GLSLRules(2u), clash));
+  EXPECT_TRUE(FindBrokenMacroRewrite(code, {functionDefine.size(), code.size()}, GLSLRules(1u), clash));
   EXPECT_EQ(clash.rewritten, "the call of texture in f");
+}
+
+// The macros that a compiler defines before the text (a ShaderLab pass's
+// variants) are followed from its start, and none of its words may be one;
+// a define of the text after them is no redefinition.
+TEST(GLSLMacroScanTest, PredefinedWordsAreMacrosFromTheStart) {
+  const std::string code = "#define FOG\nfloat f(float uv)\n{\n\treturn uv;\n}\n";
+  SMacroClash clash;
+  EXPECT_FALSE(FindBrokenMacroRewrite(code, {code.size()}, GLSLRules(0u), clash, {"FOG", "LIGHT"}));
+  ASSERT_TRUE(FindBrokenMacroRewrite(code, {code.size()}, GLSLRules(0u), clash, {"FOG", "uv"}));
+  EXPECT_EQ(clash.name, "uv");
+  EXPECT_EQ(clash.replacement, "");
+  EXPECT_EQ(clash.rewritten, "the parameter uv of f");
+  EXPECT_EQ(clash.section, kPredefinedMacroSection);
 }
 
 // Whole message chains of the generations that a #define breaks.

@@ -1,24 +1,27 @@
-#include "glsl/GLSLMacroCheck.h"
+#include "generator/MacroRewriteCheck.h"
 
 #include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <unordered_set>
 
-#include "glsl/GLSLReservedWords.h"
 
 namespace shaderengine {
 
 namespace {
 
-// Type words that begin a declaration in the text the back end writes.
+// Type words that begin a declaration in the text the back ends write, GLSL
+// and Cg.
 const std::unordered_set<std::string_view>& TypeWords() {
   static const std::unordered_set<std::string_view> kWords = {
       "void",    "bool",    "int",     "uint",    "float",   "double",  "vec2",    "vec3",
       "vec4",    "bvec2",   "bvec3",   "bvec4",   "ivec2",   "ivec3",   "ivec4",   "uvec2",
       "uvec3",   "uvec4",   "dvec2",   "dvec3",   "dvec4",   "mat2",    "mat3",    "mat4",
       "mat2x2",  "mat2x3",  "mat2x4",  "mat3x2",  "mat3x3",  "mat3x4",  "mat4x2",  "mat4x3",
-      "mat4x4",  "sampler2D", "samplerCube", "sampler3D", "sampler2DShadow"};
+      "mat4x4",  "sampler2D", "samplerCube", "sampler3D", "sampler2DShadow",
+      "half",    "half2",   "half3",   "half4",   "fixed",   "fixed2",  "fixed3",  "fixed4",
+      "float2",  "float3",  "float4",  "float2x2", "float3x3", "float4x4", "int2",  "int3",
+      "int4",    "uint2",   "uint3",   "uint4",   "bool2",   "bool3",   "bool4",   "samplerCUBE"};
   return kWords;
 }
 
@@ -59,14 +62,14 @@ bool IsSwizzleLike(std::string_view word) {
 
 // A replacement can take the place of a declared name when it is one word
 // that is neither a keyword (or a word kept for one) nor a built-in
-// variable.
-bool IsDeclarable(std::string_view replacement) {
+// variable of GLSL.
+bool IsDeclarable(std::string_view replacement, const SMacroRewriteRules& rules) {
   if (replacement.empty() || !IsIdentifierStart(replacement[0])) return false;
   for (char c : replacement) {
     if (!IsIdentifierChar(c)) return false;
   }
-  const uint32 keywords = GLSL_WORD_430 | GLSL_WORD_430_RESERVED | GLSL_WORD_ES100 | GLSL_WORD_ES100_RESERVED;
-  return replacement.compare(0, 3, "gl_") != 0 && (FindReservedWord(kGLSLReservedWords, replacement) & keywords) == 0;
+  return replacement.compare(0, 3, "gl_") != 0 &&
+         (rules.keywords == nullptr || (FindReservedWord(*rules.keywords, replacement) & rules.keywordSources) == 0);
 }
 
 struct SDefine {
@@ -141,9 +144,15 @@ enum class EOuterScope { Global, Function, Struct, Block };
 
 class CMacroScanner {
  public:
-  CMacroScanner(std::string_view code, const std::vector<size_t>& sectionEnds, uint32_t variableSections,
+  CMacroScanner(std::string_view code, const std::vector<size_t>& sectionEnds, const SMacroRewriteRules& rules,
                 SMacroClash& clash)
-      : code(code), sectionEnds(sectionEnds), variableSections(variableSections), clash(clash) {}
+      : code(code), sectionEnds(sectionEnds), rules(rules), clash(clash) {}
+
+  // Makes the word a macro from the start of the text.
+  void Predefine(std::string_view word) {
+    if (word.empty()) return;
+    Record(word, SDefine{std::string_view(), kPredefinedMacroSection, true});
+  }
 
   bool Run() {
     const size_t size = code.size();
@@ -253,18 +262,25 @@ class CMacroScanner {
     }
     skipBlanks();
     while (!line.empty() && Is(line.back(), kBlank)) line.remove_suffix(1);
-    if (line.empty()) return false;
+    // A define without a replacement (a variant, a one-word #define of the
+    // program) is followed too: it deletes its word.
     const size_t section = SectionAt(static_cast<size_t>(name.data() - code.data()));
-    SDefine& define = defines.Entry(name);
-    if (define.active && define.replacement != line) {
+    const SDefine& define = defines.Entry(name);
+    // (A word that the compiler predefines is checked at its uses.)
+    if (define.active && define.replacement != line && define.section != kPredefinedMacroSection) {
       Report(name, SDefine{line, section, true},
-             "the earlier #define " + std::string(name) + " " + std::string(define.replacement));
+             "the earlier #define " + std::string(name) +
+                 (define.replacement.empty() ? std::string() : " " + std::string(define.replacement)));
       return true;
     }
-    define = SDefine{line, section, true};
-    lengths.set(std::min<size_t>(name.size(), lengths.size() - 1));
-    firstChars.set(static_cast<unsigned char>(name.front()) & 127u);
+    Record(name, SDefine{line, section, true});
     return false;
+  }
+
+  void Record(std::string_view word, const SDefine& define) {
+    defines.Entry(word) = define;
+    lengths.set(std::min<size_t>(word.size(), lengths.size() - 1));
+    firstChars.set(static_cast<unsigned char>(word.front()) & 127u);
   }
 
   size_t SectionAt(size_t offset) const {
@@ -314,8 +330,13 @@ class CMacroScanner {
     const bool isStructName = typeCandidate == "struct";
     if (!isStructName && (typeCandidate.empty() || !IsTypeWord(typeCandidate))) {
       // A use: the replacement stands for the interface variable, which
-      // cannot be called.
-      if (define.section < 32 && ((variableSections >> define.section) & 1u) != 0 && NextIsOpenParen()) {
+      // cannot be called, and no use survives the deletion of its word.
+      const bool call = NextIsOpenParen();
+      if (define.replacement.empty()) {
+        Report(word, define, (call ? "the call of " : "the use of ") + name + InFunction());
+        return true;
+      }
+      if (define.section < 32 && ((rules.variableSections >> define.section) & 1u) != 0 && call) {
         Report(word, define, "the call of " + name + InFunction());
         return true;
       }
@@ -323,7 +344,7 @@ class CMacroScanner {
     }
     const bool global = (braceDepth == 0 && parenDepth == 0) ||
                         (braceDepth > 0 && outer == EOuterScope::Block);
-    if (!global && IsDeclarable(define.replacement)) {
+    if (!global && IsDeclarable(define.replacement, rules)) {
       // A local, parameter or member declaration that the replacement can
       // take over.
       if (braceDepth > 0 && outer == EOuterScope::Struct) rewrittenMembers.insert(word);
@@ -406,7 +427,7 @@ class CMacroScanner {
 
   std::string_view code;
   const std::vector<size_t>& sectionEnds;
-  const uint32_t variableSections;
+  const SMacroRewriteRules& rules;
   SMacroClash& clash;
   size_t at = 0;
 
@@ -432,9 +453,25 @@ class CMacroScanner {
 
 }  // namespace
 
+bool HoldsWordOutsideDirectives(std::string_view code, std::string_view word) {
+  if (word.empty()) return false;
+  for (size_t at = code.find(word); at != std::string_view::npos; at = code.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at > 0 && IsIdentifierChar(code[at - 1])) || (end < code.size() && IsIdentifierChar(code[end]))) continue;
+    size_t lineStart = code.rfind('\n', at);
+    lineStart = lineStart == std::string_view::npos ? 0 : lineStart + 1;
+    while (lineStart < at && Is(code[lineStart], kBlank)) ++lineStart;
+    if (code[lineStart] != '#') return true;
+  }
+  return false;
+}
+
 bool FindBrokenMacroRewrite(std::string_view code, const std::vector<size_t>& sectionEnds,
-                            uint32_t variableSections, SMacroClash& clash) {
-  return CMacroScanner(code, sectionEnds, variableSections, clash).Run();
+                            const SMacroRewriteRules& rules, SMacroClash& clash,
+                            const std::vector<std::string_view>& predefined) {
+  CMacroScanner scanner(code, sectionEnds, rules, clash);
+  for (const std::string_view word : predefined) scanner.Predefine(word);
+  return scanner.Run();
 }
 
 }  // namespace shaderengine
