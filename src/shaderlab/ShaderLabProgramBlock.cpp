@@ -23,6 +23,11 @@ bool IsAllowedUniformType(int32 type) {
 // and the depth.
 bool IsFragmentOutputSemantic(uint32 semantic) { return semantic >= FS_COLOR && semantic <= FS_DEPTH; }
 
+// The semantics of the vertex stage: its attributes' and the clip
+// position. On a vertex output an attribute semantic only labels a value
+// passed on; no fragment output can carry one.
+bool IsVertexSemantic(uint32 semantic) { return semantic <= VS_OUT_POSITION; }
+
 bool IsBlendAttributeSemantic(int32 semantic) {
   return semantic == static_cast<int32>(VS_BLENDINDEX) ||
          semantic == static_cast<int32>(VS_BLENDWEIGHT);
@@ -405,8 +410,9 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
       // f2s would make it one more colour target.
-      if (semantic == VS_OUT_POSITION) {
-        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic VS_OUT_POSITION.\n");
+      if (IsVertexSemantic(semantic)) {
+        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic " +
+                        GetCommonCompileParam()->GetSemanticName(semantic) + ".\n");
       }
       if (semantic == FS_DEPTH && value->type != static_cast<int32>(TYPE_FLOAT)) {
         return AddError("FS_DEPTH must be float.\n");

@@ -85,6 +85,7 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
                 "of zorTexture.\n\nFailed to generate ShaderVariant code.\n\n",
        true, false, false},
       {prefix + "Output d of the vertex stage cannot have the semantic FS_DEPTH.\n\n", true, true, true},
+      {prefix + "Output uv of the fragment stage cannot have the semantic VS_UV.\n\n", true, true, true},
       // Refusals that name nothing a target lacks are faults.
       {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
        false},
