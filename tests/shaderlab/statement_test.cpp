@@ -41,6 +41,15 @@ TEST(ShaderLabStatements, DirectiveLines) {
       // Several arguments are joined by one blank.
       {"#define LOCAL_SCALE 2.0\n", {"#define LOCAL_SCALE 2.0"}},
       {"#pragma one two three\n", {"#pragma one two three"}},
+      // The name a #define defines is a macro name, also where main has a
+      // stage value of that name: it takes no ZorInput or ZorOutput prefix.
+      {"pos = v;\n#define pos 2.0\n", {"ZorOutput.pos = v;", "#define pos 2.0"}},
+      // The macro then rewrites the member of a later prefixed use, which
+      // Cg cannot take.
+      {"#define position vec3(2.0)\nv = vec4(position, 1.0);",
+       {"error: The name position is written as #define position float3(2.0, 2.0, 2.0), which would also rewrite "
+        "the member or swizzle .position in vert.\n",
+        "error: Failed to generate SubShader code.\n"}},
   });
 }
 
