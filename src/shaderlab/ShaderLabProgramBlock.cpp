@@ -156,6 +156,12 @@ bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTSha
 
 bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                                         const LibraryMap& libraryMap) {
+  // A library's fault is reported as a library program that fails to be
+  // written is.
+  bool entryInLibrary = false;
+  if (!CheckEntryFunction(shaderType, shader.program.get(), libraryMap, entryInLibrary)) {
+    return entryInLibrary ? AddError("Failed to generate Program code.\n") : false;
+  }
   if (!CheckStageNames(shaderType, shader, libraryMap)) {
     return false;
   }

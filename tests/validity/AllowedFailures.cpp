@@ -33,6 +33,15 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
        "a texture outside a uniform block (a sampler parameter)", true, false, false},
       {R"(Local ([^\s]+) is initialised from the outer \1 that it hides; Cg would read the new one\.\n)",
        "a declaration whose initialiser reads the variable it hides", true, false, false},
+      // A stage without the one entry that both back ends write: a main
+      // returning void, with no parameter the body names.
+      {R"(Shader (vertex|fragment) has (no|more than one) main function\.\n)", "a stage without its one main",
+       true, true, true},
+      {R"(The main function of shader (vertex|fragment) (must return void|names its parameter [^\s]+, )"
+       R"(but main takes no arguments)\.\n)",
+       "a main with a result, or one that reads a parameter", true, true, true},
+      {R"(Library [^\s]+ defines main, which only the program of a shader can define\.\n)", "a library's main",
+       true, true, true},
       // Refusals that the back ends already give for what a target cannot express.
       {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
       {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},

@@ -86,6 +86,11 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
        true, false, false},
       {prefix + "Output d of the vertex stage cannot have the semantic FS_DEPTH.\n\n", true, true, true},
       {prefix + "Output uv of the fragment stage cannot have the semantic VS_UV.\n\n", true, true, true},
+      {prefix + "Shader fragment has no main function.\n\nFailed to generate Program code.\n\n", true, true, true},
+      {prefix + "The main function of shader vertex names its parameter q, but main takes no arguments.\n\n", true,
+       true, true},
+      {prefix + "Library User/Entry defines main, which only the program of a shader can define.\n\n", true, true,
+       true},
       // Refusals that name nothing a target lacks are faults.
       {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
        false},
@@ -103,6 +108,19 @@ TEST(ValidityHarness, ARepeatedCgGlobalIsRejectedBeforeTheHlslFrontEnd) {
   const SCheck check = CheckCg("float4 shade;\nstruct s { float shade; };\nfloat shade;\n", EStageKind::Vertex);
   EXPECT_FALSE(check.accepted);
   EXPECT_EQ(check.log, "ERROR: pass.cg:3: 'shade' : redefinition of a global (line 1)\n");
+}
+
+// glslang only warns about these; the engine's compiler fails.
+TEST(ValidityHarness, CgWithoutItsEntryOrWithARunTogetherDefineIsRejected) {
+  VALIDITY_REQUIRE_GLSLANG();
+  const SCheck missingEntry = CheckCg("float4 g() { return 1; }\n", EStageKind::Fragment);
+  EXPECT_FALSE(missingEntry.accepted);
+  EXPECT_EQ(missingEntry.log, "WARNING: Linking fragment stage: Entry point not found\n");
+  const SCheck runTogether = CheckCg(
+      "float4 frag() : SV_Target\n{\n\tfloat4 c = 1;\n\t#define c.x 2.0\n\treturn c;\n}\n", EStageKind::Fragment);
+  EXPECT_FALSE(runTogether.accepted);
+  EXPECT_EQ(runTogether.log, "WARNING: pass.cg:4: '#define' : missing space after macro name \n");
+  EXPECT_TRUE(CheckCg("float4 frag() : SV_Target\n{\n\tfloat4 c = 1;\n\treturn c;\n}\n", EStageKind::Fragment).accepted);
 }
 
 TEST(ValidityHarness, GeneratedProgramsDependOnTheSeedOnly) {
