@@ -45,7 +45,8 @@ const std::string* FindNamedParameter(const SFunction& function) {
 bool CShaderGenerator::CheckEntryFunction(uint32 shaderType, const SASTShaderProgram* program,
                                           const LibraryMap& libraryMap, bool& inLibrary) {
   inLibrary = false;
-  const std::string stage = GetCommonCompileParam()->GetShaderTypeName(shaderType);
+  // Named only in the messages.
+  const auto stage = [this, shaderType] { return GetCommonCompileParam()->GetShaderTypeName(shaderType); };
   const SFunction* entry = nullptr;
   if (program) {
     for (const std::shared_ptr<SFunction>& function : program->functions) {
@@ -53,20 +54,20 @@ bool CShaderGenerator::CheckEntryFunction(uint32 shaderType, const SASTShaderPro
         continue;
       }
       if (entry) {
-        return AddError("Shader " + stage + " has more than one main function.\n");
+        return AddError("Shader " + stage() + " has more than one main function.\n");
       }
       entry = function.get();
     }
   }
   if (!entry) {
-    return AddError("Shader " + stage + " has no main function.\n");
+    return AddError("Shader " + stage() + " has no main function.\n");
   }
   if (entry->returnType != "void") {
-    return AddError("The main function of shader " + stage + " must return void.\n");
+    return AddError("The main function of shader " + stage() + " must return void.\n");
   }
   // The writers leave the parameters out: nothing would declare them.
   if (const std::string* parameter = FindNamedParameter(*entry)) {
-    return AddError("The main function of shader " + stage + " names its parameter " + *parameter +
+    return AddError("The main function of shader " + stage() + " names its parameter " + *parameter +
                     ", but main takes no arguments.\n");
   }
   for (const std::string& include : program->includes) {
