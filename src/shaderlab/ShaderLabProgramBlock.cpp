@@ -132,13 +132,17 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   fragmentIncludes = fragment != pass->shaders.end() && fragment->second && fragment->second->program
                          ? &fragment->second->program->includes
                          : nullptr;
+  size_t vertexStart = out.size();
+  size_t fragmentStart = std::string::npos;
   for (const auto& stage : pass->shaders) {
     const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
+    (stage.first == SHADER_TYPE_FRAGMENT ? fragmentStart : vertexStart) = out.size();
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
       return false;
     }
   }
-  if (!CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
+  if (!UndefineVertexMacros(out, vertexStart, fragmentStart, *pass, libraryMap) ||
+      !CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
     return false;
   }
   return EmitLine(out, "ENDCG");
