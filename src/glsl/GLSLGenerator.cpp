@@ -250,7 +250,7 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
                                         &builtinText,   &libraryText, &programText};
     const auto names = [&named](const char* type) {
       for (const std::string* text : named) {
-        if (ContainsWord(*text, type)) return true;
+        if (HoldsWord(*text, type)) return true;
       }
       return false;
     };

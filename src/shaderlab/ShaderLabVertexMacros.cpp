@@ -31,18 +31,6 @@ class CMacroNameCollector final : public CDeclaredNameWalker {
   }
 };
 
-// Whether the word stands in the text as a word of its own, directive lines
-// included.
-bool HoldsWord(std::string_view text, std::string_view word) {
-  for (size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-    const size_t end = at + word.size();
-    if ((at == 0 || !IsIdentifierCharacter(text[at - 1])) && (end == text.size() || !IsIdentifierCharacter(text[end]))) {
-      return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool CShaderLabGenerator::UndefineVertexMacros(std::string& out, size_t vertexStart, size_t fragmentStart,
