@@ -92,28 +92,6 @@ bool IsOperatorNode(int32 type) {
          (type >= NODE_EQUAL && type <= NODE_OR);
 }
 
-// Calls visit for every child link of a node that a deep copy follows.
-template <typename Visit>
-void ForEachChild(const SASTNode& node, Visit&& visit) {
-  const std::shared_ptr<SASTNode>* links[] = {&node.left, &node.right, &node.condition,
-                                              &node.init, &node.step,  &node.elseNode};
-  for (const auto* link : links) {
-    if (*link) {
-      visit(**link);
-    }
-  }
-  for (const auto& child : node.children) {
-    if (child) {
-      visit(*child);
-    }
-  }
-  for (const auto& child : node.elseIfs) {
-    if (child) {
-      visit(*child);
-    }
-  }
-}
-
 // The number of nodes a deep copy of root makes, counted no further than
 // limit.
 size_t CountNodes(const SASTNode& root, size_t limit) {

@@ -207,6 +207,28 @@ inline bool ArenaObjectHoldsResources(const SASTNode& node) {
          ListHoldsMemory(node.elseIfs);
 }
 
+// Calls visit for every child link of a node that a deep copy follows.
+template <typename Visit>
+void ForEachChild(const SASTNode& node, Visit&& visit) {
+  const std::shared_ptr<SASTNode>* links[] = {&node.left, &node.right, &node.condition,
+                                              &node.init, &node.step,  &node.elseNode};
+  for (const auto* link : links) {
+    if (*link) {
+      visit(**link);
+    }
+  }
+  for (const auto& child : node.children) {
+    if (child) {
+      visit(*child);
+    }
+  }
+  for (const auto& child : node.elseIfs) {
+    if (child) {
+      visit(*child);
+    }
+  }
+}
+
 // One directive line.
 struct SASTPreprocessor {
   SASTPreprocessor() = default;

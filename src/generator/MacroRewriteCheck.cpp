@@ -453,6 +453,17 @@ class CMacroScanner {
 
 }  // namespace
 
+bool HoldsWord(std::string_view code, std::string_view word) {
+  if (word.empty()) return false;
+  for (size_t at = code.find(word); at != std::string_view::npos; at = code.find(word, at + 1)) {
+    const size_t end = at + word.size();
+    if ((at == 0 || !IsIdentifierChar(code[at - 1])) && (end == code.size() || !IsIdentifierChar(code[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
 bool HoldsWordOutsideDirectives(std::string_view code, std::string_view word) {
   if (word.empty()) return false;
   for (size_t at = code.find(word); at != std::string_view::npos; at = code.find(word, at + 1)) {

@@ -53,6 +53,10 @@ inline bool IsIdentifierCharacter(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
 }
 
+// Whether the word stands in the code as a word of its own: neither
+// neighbour is a letter, a digit or '_'.
+bool HoldsWord(std::string_view code, std::string_view word);
+
 // Whether the word stands in the code as a word of its own on a line that is
 // no directive (a comment counts): a quick test before the scan, which no
 // macro whose word the code does not hold can fail.

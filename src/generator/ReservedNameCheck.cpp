@@ -2,7 +2,7 @@
 
 namespace shaderengine {
 
-bool CReservedNameCheck::TakesEntryName(const SDeclaredName& declared) {
+bool CReservedNameCheck::TakesEntryName(const SDeclaredName& declared) const {
   if (rules.entryName == nullptr || *declared.name != rules.entryName) {
     return false;
   }
@@ -11,15 +11,10 @@ bool CReservedNameCheck::TakesEntryName(const SDeclaredName& declared) {
     case DECLARED_STRUCT:
     case DECLARED_MACRO:
       return true;
-    case DECLARED_FUNCTION: {
-      // The entry itself: the stage program's first function of the name
-      // without a result (the writers leave its parameters out). Any other
-      // function of the name would overload it or define it again.
-      const bool entry = !declared.inLibrary && !entrySeen && declared.function != nullptr &&
-                         declared.function->returnType == "void";
-      entrySeen = entrySeen || entry;
-      return !entry;
-    }
+    case DECLARED_FUNCTION:
+      // The entry itself: the entry check, which runs first, lets through
+      // only the stage program's one main.
+      return false;
     default:
       // A local, a parameter or a member hides it or stands after a '.'.
       return false;

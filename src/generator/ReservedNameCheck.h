@@ -31,8 +31,8 @@ struct SReservedNameRules {
   // The target's name in the messages ("Cg", "GLSL").
   const char* language = "";
   // The name of the stage's entry function in the target text, or null when
-  // the text names its entries otherwise: no global, struct, macro or other
-  // function can have it.
+  // the text names its entries otherwise: no global, struct or macro can
+  // have it (CheckEntryFunction refuses every other function of the name).
   const char* entryName = nullptr;
 };
 
@@ -74,12 +74,10 @@ class CReservedNameCheck : public CDeclaredNameWalker {
  private:
   bool OnName(const SDeclaredName& declared) final;
   // The name is the entry name where only the entry function can have it.
-  bool TakesEntryName(const SDeclaredName& declared);
+  bool TakesEntryName(const SDeclaredName& declared) const;
 
   const SReservedNameRules& rules;
   std::string message;
-  // The walk has met the entry function.
-  bool entrySeen = false;
 };
 
 }  // namespace shaderengine

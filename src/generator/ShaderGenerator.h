@@ -106,6 +106,15 @@ class CShaderGenerator {
   bool ReadStatementValue(const std::shared_ptr<SASTNode>& statement,
                           std::shared_ptr<SCustomShaderValue>& value);
 
+  // Whether the stage program has the entry function that both back ends
+  // write as the stage's entry point: exactly one main, returning void,
+  // whose body names none of its parameters (which no stage passes), and no
+  // main in the libraries it includes. Otherwise adds the message and gives
+  // false; inLibrary then tells whether a library's main is the fault. A
+  // null program (a pass without the stage's shader block) has no main.
+  bool CheckEntryFunction(uint32 shaderType, const SASTShaderProgram* program, const LibraryMap& libraryMap,
+                          bool& inLibrary);
+
   // "(" + text + ")" when parenthesized and the parent type is not 0.
   static std::string WrapInParentheses(const std::string& text, uint32 parentType,
                                        bool parenthesized);

@@ -164,6 +164,10 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   // A pass made by hand may hold no shader record; it then has no blocks.
   const std::shared_ptr<SASTShader> shader = shaderIn ? shaderIn : std::make_shared<SASTShader>();
   const std::shared_ptr<SASTShaderProgram>& program = shader->program;
+  bool entryInLibrary = false;
+  if (!CheckEntryFunction(type, program.get(), libraryMap, entryInLibrary)) {
+    return AddError("Failed to generate Program code.\n");
+  }
   if (!CheckStageNames(type, *shader, libraryMap)) {
     return false;
   }
@@ -246,7 +250,7 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
                                         &builtinText,   &libraryText, &programText};
     const auto names = [&named](const char* type) {
       for (const std::string* text : named) {
-        if (ContainsWord(*text, type)) return true;
+        if (HoldsWord(*text, type)) return true;
       }
       return false;
     };

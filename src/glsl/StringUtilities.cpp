@@ -33,18 +33,4 @@ std::string ExtractUrl(const std::string& text) {
   return std::string();
 }
 
-bool ContainsWord(const std::string& text, const char* word) {
-  const auto isWordChar = [](char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  };
-  const size_t length = std::char_traits<char>::length(word);
-  if (length == 0) return false;
-  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
-    const bool startsWord = at == 0 || !isWordChar(text[at - 1]);
-    const bool endsWord = at + length == text.size() || !isWordChar(text[at + length]);
-    if (startsWord && endsWord) return true;
-  }
-  return false;
-}
-
 }  // namespace shaderengine

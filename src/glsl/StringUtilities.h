@@ -15,8 +15,4 @@ std::string JoinFromIndex(int startIndex, const std::vector<std::string>& items)
 // "https://" address, or when there is no "http" at all.
 std::string ExtractUrl(const std::string& text);
 
-// True when word stands in text as a whole word: neither neighbour is a
-// letter, a digit or '_'.
-bool ContainsWord(const std::string& text, const char* word);
-
 }  // namespace shaderengine

@@ -190,6 +190,11 @@ class CShaderLabGenerator : public CShaderGenerator {
   // Refuses a variant or a #define of the program whose macro would break
   // the text of the pass's Cg program block (ShaderLabNameCheck.cpp).
   bool CheckMacroRewrites(std::string_view block, const SASTShaderPassDescriptor& pass);
+  // Writes an #undef, where the fragment part of the block begins, for each
+  // macro of the vertex part that the fragment part names but its GLSL
+  // stage would not define (ShaderLabVertexMacros.cpp).
+  bool UndefineVertexMacros(std::string& out, size_t vertexStart, size_t fragmentStart,
+                            const SASTShaderPassDescriptor& pass, const LibraryMap& libraryMap);
   bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
   bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
   bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);

@@ -23,6 +23,11 @@ bool IsAllowedUniformType(int32 type) {
 // and the depth.
 bool IsFragmentOutputSemantic(uint32 semantic) { return semantic >= FS_COLOR && semantic <= FS_DEPTH; }
 
+// The semantics of the vertex stage: its attributes' and the clip
+// position. On a vertex output an attribute semantic only labels a value
+// passed on; no fragment output can carry one.
+bool IsVertexSemantic(uint32 semantic) { return semantic <= VS_OUT_POSITION; }
+
 bool IsBlendAttributeSemantic(int32 semantic) {
   return semantic == static_cast<int32>(VS_BLENDINDEX) ||
          semantic == static_cast<int32>(VS_BLENDWEIGHT);
@@ -127,13 +132,17 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   fragmentIncludes = fragment != pass->shaders.end() && fragment->second && fragment->second->program
                          ? &fragment->second->program->includes
                          : nullptr;
+  size_t vertexStart = out.size();
+  size_t fragmentStart = std::string::npos;
   for (const auto& stage : pass->shaders) {
     const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
+    (stage.first == SHADER_TYPE_FRAGMENT ? fragmentStart : vertexStart) = out.size();
     if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
       return false;
     }
   }
-  if (!CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
+  if (!UndefineVertexMacros(out, vertexStart, fragmentStart, *pass, libraryMap) ||
+      !CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
     return false;
   }
   return EmitLine(out, "ENDCG");
@@ -151,6 +160,12 @@ bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTSha
 
 bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                                         const LibraryMap& libraryMap) {
+  // A library's fault is reported as a library program that fails to be
+  // written is.
+  bool entryInLibrary = false;
+  if (!CheckEntryFunction(shaderType, shader.program.get(), libraryMap, entryInLibrary)) {
+    return entryInLibrary ? AddError("Failed to generate Program code.\n") : false;
+  }
   if (!CheckStageNames(shaderType, shader, libraryMap)) {
     return false;
   }
@@ -405,8 +420,9 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
       // f2s would make it one more colour target.
-      if (semantic == VS_OUT_POSITION) {
-        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic VS_OUT_POSITION.\n");
+      if (IsVertexSemantic(semantic)) {
+        return AddError("Output " + value->name + " of the fragment stage cannot have the semantic " +
+                        GetCommonCompileParam()->GetSemanticName(semantic) + ".\n");
       }
       if (semantic == FS_DEPTH && value->type != static_cast<int32>(TYPE_FLOAT)) {
         return AddError("FS_DEPTH must be float.\n");

@@ -224,15 +224,25 @@ bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLa
   }
   // The blank after the word stays also without arguments; several
   // arguments are joined by one blank, so a name and its value stay apart.
+  const SASTPreprocessor& directive = *node.preprocessor;
   std::string line;
-  if (!Emit(line, {writer.GetIndent(), "#", node.preprocessor->name, " "})) {
+  if (!Emit(line, {writer.GetIndent(), "#", directive.name, " "})) {
     return false;
   }
-  for (std::size_t i = 0; i < node.preprocessor->args.size(); ++i) {
+  for (std::size_t i = 0; i < directive.args.size(); ++i) {
     if (i > 0 && !Emit(line, {" "})) {
       return false;
     }
-    if (!GenerateNode(line, context, node.preprocessor->args[i].get(), 0, &node, flags)) {
+    // The name a #define defines is a macro name, not a use of the stage
+    // value, local or global of that name: it is written as it stands.
+    const SASTNode* argument = directive.args[i].get();
+    if (i == 0 && directive.type == PREPROCESSOR_DEFINE && argument && argument->type == NODE_IDENTIFIER) {
+      if (!Emit(line, {argument->text})) {
+        return false;
+      }
+      continue;
+    }
+    if (!GenerateNode(line, context, argument, 0, &node, flags)) {
       return false;
     }
   }

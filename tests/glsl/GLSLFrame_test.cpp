@@ -179,7 +179,7 @@ TEST(GLSLFrameTest, MissingStageProgramFailsAndKeepsEarlierPasses) {
   const SGeneration result = Generate(source, kCore430);
   EXPECT_FALSE(result.succeeded);
   EXPECT_EQ(result.messages,
-            (std::vector<std::string>{"ShaderProgram is null.\n", "Failed to generate Program code.\n"}));
+            (std::vector<std::string>{"Shader fragment has no main function.\n", "Failed to generate Program code.\n"}));
   ASSERT_EQ(result.descriptor->passes.size(), 1u);
   EXPECT_EQ(result.Pass(0).passType, static_cast<uint32>(Geometry_Opaque));
   EXPECT_EQ(result.descriptor->name, "test");

@@ -192,16 +192,17 @@ TEST(GLSLReservedNames, MacroNamesAreRefusedLikeNamesInEveryRole) {
   });
 }
 
-// main names the stage's entry: a global, struct, macro or other function
-// of that name would clash with it; a local, parameter or member hides it or
-// stands after a '.'.
+// main names the stage's entry: a global, struct or macro of that name
+// would clash with it, another function of the name would be a second entry;
+// a local, parameter or member hides it or stands after a '.'.
 TEST(GLSLReservedNames, MainIsOnlyTheEntry) {
   ExpectRows({
       {"main", ENameRole::GLOBAL, Generated("main")},
       {"main", ENameRole::STRUCT, Generated("main")},
-      {"main", ENameRole::FUNCTION, Generated("main")},
-      {"main", ENameRole::FUNCTION_TAKING_STRUCT, Generated("main")},
-      {"main", ENameRole::LIBRARY_FUNCTION, Generated("main")},
+      {"main", ENameRole::FUNCTION, "Shader vertex has more than one main function.\n"},
+      {"main", ENameRole::FUNCTION_TAKING_STRUCT, "Shader vertex has more than one main function.\n"},
+      {"main", ENameRole::LIBRARY_FUNCTION,
+       "Library User/Names defines main, which only the program of a shader can define.\n"},
       {"main", ENameRole::VERTEX_UNIFORM, Generated("main")},
       {"main", ENameRole::ATTRIBUTE, Generated("main")},
       {"main", ENameRole::VERTEX_OUTPUT, Generated("main")},

@@ -190,6 +190,20 @@ std::vector<SErrorRow> ErrorRows() {
                   {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec4 q : VS_OUT_POSITION; }\n",
                         &SPassText::fragmentProgram, "void main() { color = vec4(1.0); q = color; }\n")},
                   {"Output q of the fragment stage cannot have the semantic VS_OUT_POSITION.\n", kSubShader}});
+  // Every vertex semantic, an attribute's too: f2s would make the output a
+  // colour target.
+  rows.push_back({"fragment output with an attribute semantic",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec2 uv : VS_UV; }\n",
+                        &SPassText::fragmentProgram, "void main() { uv = vec2(1.0); }\n")},
+                  {"Output uv of the fragment stage cannot have the semantic VS_UV.\n", kSubShader}});
+  rows.push_back({"fragment output with the instance semantic after a colour",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; float i : VS_INSTANCEID; }\n",
+                        &SPassText::fragmentProgram, "void main() { color = vec4(1.0); i = 1.0; }\n")},
+                  {"Output i of the fragment stage cannot have the semantic VS_INSTANCEID.\n", kSubShader}});
+  rows.push_back({"fragment output with the last attribute semantic",
+                  {With(&SPassText::fragmentOutput, "output fragment { vec4 color : FS_COLOR; vec3 m : VS_MORPHPOS7; }\n",
+                        &SPassText::fragmentProgram, "void main() { color = vec4(1.0); m = vec3(1.0); }\n")},
+                  {"Output m of the fragment stage cannot have the semantic VS_MORPHPOS7.\n", kSubShader}});
   rows.push_back({"vec3 colour output",
                   {With(&SPassText::fragmentOutput, "output fragment { vec3 color : FS_COLOR; }\n")},
                   {"FS_COLOR must be vec4.\n", kSubShader}});

@@ -163,9 +163,9 @@ TEST(ShaderLabReservedNames, MacroNamesAreRefusedLikeNamesInEveryRole) {
       {"position", ENameRole::DEFINE,
        "The name position is written as #define position, which would also rewrite the member position of struct "
        "appdata.\n"},
-      // The vertex program's define reaches the fragment program's text.
-      {"color", ENameRole::BODY_DEFINE,
-       "The name color is written as #define color 2.0, which would also rewrite the member color of struct f2s.\n"},
+      // The vertex program's define is undefined before the fragment
+      // program's text, which declares the output color in f2s.
+      {"color", ENameRole::BODY_DEFINE, ""},
   });
 }
 

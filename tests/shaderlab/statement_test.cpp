@@ -41,6 +41,15 @@ TEST(ShaderLabStatements, DirectiveLines) {
       // Several arguments are joined by one blank.
       {"#define LOCAL_SCALE 2.0\n", {"#define LOCAL_SCALE 2.0"}},
       {"#pragma one two three\n", {"#pragma one two three"}},
+      // The name a #define defines is a macro name, also where main has a
+      // stage value of that name: it takes no ZorInput or ZorOutput prefix.
+      {"pos = v;\n#define pos 2.0\n", {"ZorOutput.pos = v;", "#define pos 2.0"}},
+      // The macro then rewrites the member of a later prefixed use, which
+      // Cg cannot take.
+      {"#define position vec3(2.0)\nv = vec4(position, 1.0);",
+       {"error: The name position is written as #define position float3(2.0, 2.0, 2.0), which would also rewrite "
+        "the member or swizzle .position in vert.\n",
+        "error: Failed to generate SubShader code.\n"}},
   });
 }
 
@@ -232,17 +241,13 @@ TEST(ShaderLabPrograms, FunctionHeaders) {
       << run.text;
 }
 
-TEST(ShaderLabPrograms, MainParametersAreDroppedAndLibraryMainHasNoPrologue) {
+TEST(ShaderLabPrograms, MainParametersAreDropped) {
   lumotest::SPassText pass;
-  pass.fragmentProgram = "#include \"User/Entry\"\n";
-  const std::string library =
-      "#version 1\nlumolib \"User/Entry\"\n{\n\tvoid main(vec2 unused)\n\t{\n\t\tcolor = vec4(1.0);\n\t}\n}\n";
-  const lumotest::SShaderLabRun run =
-      lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}), {{"entry", library}});
+  pass.fragmentProgram = "void main(vec2 unused)\n{\n\tcolor = vec4(1.0);\n}\n";
+  const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
   ASSERT_TRUE(run.generated) << run.entryMessage;
-  // No ZorOutput record and no prefix: a library has no stage inputs or outputs.
-  EXPECT_NE(run.text.find("\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n\t\t\t\tcolor = float4(1.0, 1.0, "
-                          "1.0, 1.0);\n\t\t\t}\n"),
+  EXPECT_NE(run.text.find("\t\t\tf2s frag (v2f ZorInput)\n\t\t\t{\n\t\t\t\tf2s ZorOutput;\n"
+                          "\t\t\t\tZorOutput.color = float4(1.0, 1.0, 1.0, 1.0);\n\t\t\t\treturn ZorOutput;\n\t\t\t}\n"),
             std::string::npos)
       << run.text;
 }

@@ -19,7 +19,7 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
       {R"(Uniform [^\s]+ is declared as both [A-Za-z0-9]+ and [A-Za-z0-9]+ in one pass\.\n)",
        "one uniform name with two types in a pass", true, false, false},
       {R"(Output [^\s]+ of the (vertex|fragment) stage cannot have the semantic [A-Z0-9_]+\.\n)",
-       "an output with a semantic of the other stage", false, true, true},
+       "an output with a semantic of the other stage", true, true, true},
       {R"(WebGL1 does not support MRT\.\n)", "more than one colour output", false, false, true},
       {R"(WebGL1 does not support depth output\.\n)", "a depth output", false, false, true},
       {R"(WebGL1 does not support array (initialisers|initializers|constructors)[^\n]*\.\n)", "an array initialiser",
@@ -33,9 +33,15 @@ const std::vector<SAllowedFailure>& AllowedFailures() {
        "a texture outside a uniform block (a sampler parameter)", true, false, false},
       {R"(Local ([^\s]+) is initialised from the outer \1 that it hides; Cg would read the new one\.\n)",
        "a declaration whose initialiser reads the variable it hides", true, false, false},
-      {R"(Output [^\s]+ of the (vertex stage cannot have the semantic FS_(COLOR[1-9]?|DEPTH)|)"
-       R"(fragment stage cannot have the semantic VS_OUT_POSITION)\.\n)",
-       "an output with a semantic of the other stage's outputs", true, false, false},
+      // A stage without the one entry that both back ends write: a main
+      // returning void, with no parameter the body names.
+      {R"(Shader (vertex|fragment) has (no|more than one) main function\.\n)", "a stage without its one main",
+       true, true, true},
+      {R"(The main function of shader (vertex|fragment) (must return void|names its parameter [^\s]+, )"
+       R"(but main takes no arguments)\.\n)",
+       "a main with a result, or one that reads a parameter", true, true, true},
+      {R"(Library [^\s]+ defines main, which only the program of a shader can define\.\n)", "a library's main",
+       true, true, true},
       // Refusals that the back ends already give for what a target cannot express.
       {R"(WebGL1 does not support integer varying [^\s]+\.\n)", "an integer varying", false, false, true},
       {R"(Assignment to part of a matrix column is not supported: [^\n]+\n)", "m[i].x = ...", true, false, false},

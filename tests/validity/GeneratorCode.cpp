@@ -636,10 +636,12 @@ std::string CCodeWriter::Declaration() {
     // filled component by component.
     const SType type = Type(random.Chance(50) ? EKind::IVec3 : EKind::IVec4);
     std::string text = Line(TypeWord(type, environment.structs) + " " + name + ";");
+    // In scope from its declaration on: the lines that fill it see it, not
+    // a stage value of the name that it hides.
+    Declare(SVariable{name, type, 0, EOrigin::Local, true});
     for (int i = 0; i < Size(type.kind); ++i) {
       text += Line(name + "." + "xyzw"[i] + " = " + Expression(Type(EKind::Int), 1) + ";");
     }
-    Declare(SVariable{name, type, 0, EOrigin::Local, true});
     return text;
   }
   if (form < 16) {
@@ -654,14 +656,17 @@ std::string CCodeWriter::Declaration() {
       for (int i = 0; i < count; ++i) elements.push_back(Expression(type, 1));
       text = Line(typeWord + " " + name + "[" + std::to_string(count) + "] = " + typeWord + "[" +
                   std::to_string(count) + "](" + Join(elements, ", ") + ");");
+      Declare(SVariable{name, type, count, EOrigin::Local, true});
     } else {
       text = Line(typeWord + " " + name + "[" + std::to_string(count) + "];");
+      // In scope from its declaration on (an initialiser's elements, above,
+      // still see what it hides).
+      Declare(SVariable{name, type, count, EOrigin::Local, true});
       for (int i = 0; i < count; ++i) {
         if (type.kind == EKind::Struct) continue;
         text += Line(name + "[" + std::to_string(i) + "] = " + Expression(type, 1) + ";");
       }
     }
-    Declare(SVariable{name, type, count, EOrigin::Local, true});
     return text;
   }
   SType type = RandomValueType(true, true);

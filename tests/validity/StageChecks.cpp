@@ -189,7 +189,15 @@ SCheck CheckCg(const std::string& program, EStageKind stage) {
   shader.setEnvTarget(glslang::EShTargetSpv, glslang::EShTargetSpv_1_0);
   CStubIncluder includer;
   const EShMessages messages = static_cast<EShMessages>(EShMsgSpvRules | EShMsgVulkanRules | EShMsgReadHlsl);
-  return Run(shader, *GetDefaultResources(), 100, ENoProfile, messages, true, includer);
+  SCheck check = Run(shader, *GetDefaultResources(), 100, ENoProfile, messages, true, includer);
+  // glslang only warns where the engine's compiler fails: a program without
+  // the entry its pragma names, and a #define whose name runs into what
+  // follows it (glslang drops the line; a C preprocessor defines the name
+  // as the rest).
+  for (const char* fault : {"Entry point not found", "missing space after macro name"}) {
+    if (check.log.find(fault) != std::string::npos) check.accepted = false;
+  }
+  return check;
 }
 
 #else

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "AllowedFailures.h"
@@ -85,6 +87,12 @@ TEST(ValidityHarness, AllowedRefusalsAreFoundForTheirTargetsOnly) {
                 "of zorTexture.\n\nFailed to generate ShaderVariant code.\n\n",
        true, false, false},
       {prefix + "Output d of the vertex stage cannot have the semantic FS_DEPTH.\n\n", true, true, true},
+      {prefix + "Output uv of the fragment stage cannot have the semantic VS_UV.\n\n", true, true, true},
+      {prefix + "Shader fragment has no main function.\n\nFailed to generate Program code.\n\n", true, true, true},
+      {prefix + "The main function of shader vertex names its parameter q, but main takes no arguments.\n\n", true,
+       true, true},
+      {prefix + "Library User/Entry defines main, which only the program of a shader can define.\n\n", true, true,
+       true},
       // Refusals that name nothing a target lacks are faults.
       {prefix + "Undefined function zorTextureCube found.\n\nFailed to generate Program code.\n\n", false, false,
        false},
@@ -102,6 +110,49 @@ TEST(ValidityHarness, ARepeatedCgGlobalIsRejectedBeforeTheHlslFrontEnd) {
   const SCheck check = CheckCg("float4 shade;\nstruct s { float shade; };\nfloat shade;\n", EStageKind::Vertex);
   EXPECT_FALSE(check.accepted);
   EXPECT_EQ(check.log, "ERROR: pass.cg:3: 'shade' : redefinition of a global (line 1)\n");
+}
+
+// glslang only warns about these; the engine's compiler fails.
+TEST(ValidityHarness, CgWithoutItsEntryOrWithARunTogetherDefineIsRejected) {
+  VALIDITY_REQUIRE_GLSLANG();
+  const SCheck missingEntry = CheckCg("float4 g() { return 1; }\n", EStageKind::Fragment);
+  EXPECT_FALSE(missingEntry.accepted);
+  EXPECT_EQ(missingEntry.log, "WARNING: Linking fragment stage: Entry point not found\n");
+  const SCheck runTogether = CheckCg(
+      "float4 frag() : SV_Target\n{\n\tfloat4 c = 1;\n\t#define c.x 2.0\n\treturn c;\n}\n", EStageKind::Fragment);
+  EXPECT_FALSE(runTogether.accepted);
+  EXPECT_EQ(runTogether.log, "WARNING: pass.cg:4: '#define' : missing space after macro name \n");
+  EXPECT_TRUE(CheckCg("float4 frag() : SV_Target\n{\n\tfloat4 c = 1;\n\treturn c;\n}\n", EStageKind::Fragment).accepted);
+}
+
+// A local array hides a stage value or outer variable of its name from its
+// declaration on: the lines after it read its elements, never a member or
+// swizzle of what it hides. Seed 5172 once wrote the swizzle .wy of the
+// vec4 output lightColor after a local vec2 lightColor[3].
+TEST(ValidityHarness, GeneratedLocalArraysAreReadByElementOnly) {
+  const std::regex declaration(R"(^(\t*)[A-Za-z0-9_]+ ([A-Za-z_][A-Za-z0-9_]*)\[[0-9]+\]( = .*)?;$)");
+  std::vector<uint64_t> seeds = {5172};
+  for (uint64_t seed = 0; seed < 200; ++seed) seeds.push_back(seed);
+  for (const uint64_t seed : seeds) {
+    std::istringstream lines(GenerateProgram(seed, AllFeatures()).source);
+    std::vector<std::pair<size_t, std::regex>> arrays;  // indentation, member use
+    std::string line;
+    while (std::getline(lines, line)) {
+      const size_t indentation = line.find_first_not_of('\t');
+      // A block's arrays end with the block.
+      while (!arrays.empty() && line.size() > indentation && line[indentation] == '}' &&
+             indentation < arrays.back().first) {
+        arrays.pop_back();
+      }
+      for (const auto& array : arrays) {
+        ASSERT_FALSE(std::regex_search(line, array.second)) << "seed " << seed << ": " << line;
+      }
+      std::smatch match;
+      if (std::regex_match(line, match, declaration)) {
+        arrays.emplace_back(match[1].length(), std::regex("(^|[^.A-Za-z0-9_])" + match[2].str() + "\\."));
+      }
+    }
+  }
 }
 
 TEST(ValidityHarness, GeneratedProgramsDependOnTheSeedOnly) {
