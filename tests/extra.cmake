@@ -60,11 +60,11 @@ if(TARGET validity_tests)
   target_link_libraries(lumo_validity PRIVATE lumo_validity_support)
 endif()
 # The real drivers: mesa_link (desktop OpenGL 4.3 core on Mesa's llvmpipe,
-# surfaceless EGL; Debian libegl-dev, libgl-dev, libgl1-mesa-dri), built
+# surfaceless EGL; Debian libegl-dev, libgl-dev, libopengl-dev, libgl1-mesa-dri), built
 # only when EGL and OpenGL are found; Chromium is found when the tests run.
 if(TARGET lumo_validity_support)
   find_package(OpenGL COMPONENTS OpenGL EGL QUIET)
-  if(OpenGL_OpenGL_FOUND AND OpenGL_EGL_FOUND)
+  if(TARGET OpenGL::OpenGL AND TARGET OpenGL::EGL)
     add_executable(mesa_link ${CMAKE_CURRENT_SOURCE_DIR}/drivers/mesa_link.c)
     set_target_properties(mesa_link PROPERTIES C_STANDARD 11 C_STANDARD_REQUIRED ON C_EXTENSIONS OFF)
     target_compile_definitions(mesa_link PRIVATE _POSIX_C_SOURCE=200809L)
@@ -72,7 +72,7 @@ if(TARGET lumo_validity_support)
     target_compile_definitions(lumo_validity_support PUBLIC LUMO_MESA_LINK_PROGRAM="$<TARGET_FILE:mesa_link>")
     add_dependencies(lumo_validity_support mesa_link)
   else()
-    message(WARNING "EGL or OpenGL not found: mesa_link is not built (install libegl-dev libgl-dev)")
+    message(WARNING "EGL or OpenGL not found: mesa_link is not built (install libegl-dev libgl-dev libopengl-dev)")
   endif()
 endif()
 # The set-up tests read the names CTest lists for this build tree.

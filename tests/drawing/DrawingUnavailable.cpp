@@ -8,7 +8,7 @@
 TEST(DrawingBothBackEnds, NeedsEglAndGlDevelopmentFiles) {
   const char* ci = std::getenv("CI");
   if (ci != nullptr && std::string(ci) == "true") {
-    FAIL() << "the drawing tests were not built: install libegl-dev and libgl-dev and configure again";
+    FAIL() << "the drawing tests were not built: install libegl-dev, libgl-dev and libopengl-dev and configure again";
   }
-  GTEST_SKIP() << "the drawing tests were not built: libegl-dev or libgl-dev is missing";
+  GTEST_SKIP() << "the drawing tests were not built: libegl-dev, libgl-dev or libopengl-dev is missing";
 }

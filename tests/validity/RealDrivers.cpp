@@ -160,7 +160,7 @@ bool MesaAvailable(std::string& problem) {
   if (!runs) problem = "mesa_link cannot make an OpenGL 4.3 core context (libgl1-mesa-dri, libegl-mesa0)";
   return runs;
 #else
-  problem = "mesa_link was not built (libegl-dev and libgl-dev were not found)";
+  problem = "mesa_link was not built (libegl-dev, libgl-dev or libopengl-dev was not found)";
   return false;
 #endif
 }
