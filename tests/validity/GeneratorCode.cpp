@@ -663,7 +663,10 @@ std::string CCodeWriter::Declaration() {
       // still see what it hides).
       Declare(SVariable{name, type, count, EOrigin::Local, true});
       for (int i = 0; i < count; ++i) {
-        if (type.kind == EKind::Struct) continue;
+        if (type.kind == EKind::Struct) {
+          text += SetBoolMembers(name + "[" + std::to_string(i) + "]", type, {});
+          continue;
+        }
         text += Line(name + "[" + std::to_string(i) + "] = " + Expression(type, 1) + ";");
       }
     }
@@ -673,17 +676,23 @@ std::string CCodeWriter::Declaration() {
   if (type.kind == EKind::Struct) {
     const SStruct& record = environment.structs.at(static_cast<size_t>(type.structId));
     std::string text;
-    if (Allowed(EFeature::StructConstructors) && random.Chance(40)) {
+    const bool constructed = Allowed(EFeature::StructConstructors) && random.Chance(40);
+    if (constructed) {
       text = Line(record.name + " " + name + " = " + StructExpression(type, 2) + ";");
     } else {
       text = Line(record.name + " " + name + ";");
     }
     Declare(SVariable{name, type, 0, EOrigin::Local, true});
-    for (const SStructMember& member : record.members) {
+    std::vector<bool> assigned(record.members.size(), constructed);
+    for (size_t i = 0; i < record.members.size(); ++i) {
+      const SStructMember& member = record.members[i];
       if (member.type.kind == EKind::Struct) continue;
-      if (random.Chance(70)) text += Line(name + "." + member.name + " = " + Expression(member.type, 2) + ";");
+      if (random.Chance(70)) {
+        text += Line(name + "." + member.name + " = " + Expression(member.type, 2) + ";");
+        assigned[i] = true;
+      }
     }
-    return text;
+    return text + SetBoolMembers(name, type, assigned);
   }
   if (Allowed(EFeature::Shadowing) && scopes.size() > 2 && random.Chance(10)) {
     // Hide a variable of an outer block with one of another type (the
@@ -699,6 +708,28 @@ std::string CCodeWriter::Declaration() {
   const std::string value = Expression(type, random.Range(1, 3));
   Declare(SVariable{name, type, 0, EOrigin::Local, true});
   return Line(TypeWord(type, environment.structs) + " " + name + " = " + value + ";");
+}
+
+// Chromium's software WebGL (SwiftShader) crashes its GPU process when a
+// program that branches on a bool member of an uninitialised local struct
+// is deleted. The generated programs therefore give every bool member that
+// no line sets (assigned[i] false, or no list: none set) the value false,
+// nested structs' members included, without a draw of the random source,
+// so that the rest of each program stays as its seed makes it.
+std::string CCodeWriter::SetBoolMembers(const std::string& prefix, const SType& type,
+                                        const std::vector<bool>& assigned) {
+  const SStruct& record = environment.structs.at(static_cast<size_t>(type.structId));
+  std::string text;
+  for (size_t i = 0; i < record.members.size(); ++i) {
+    const SStructMember& member = record.members[i];
+    if (i < assigned.size() && assigned[i]) continue;
+    if (member.type.kind == EKind::Bool) {
+      text += Line(prefix + "." + member.name + " = false;");
+    } else if (member.type.kind == EKind::Struct) {
+      text += SetBoolMembers(prefix + "." + member.name, member.type, {});
+    }
+  }
+  return text;
 }
 
 std::string CCodeWriter::Assignment() {
@@ -886,6 +917,7 @@ std::string CCodeWriter::Function(const SFunction& function, bool isMain) {
         if (member.type.kind == EKind::Struct) continue;
         text += Line(local + "." + member.name + " = " + Expression(member.type, 2) + ";");
       }
+      text += SetBoolMembers(local, function.returnType, {});
       value = local;
     }
     text += Line("return " + value + ";");

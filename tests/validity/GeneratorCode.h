@@ -73,6 +73,7 @@ class CCodeWriter {
   std::string MatrixExpression(EKind kind, int depth, bool mustBeTracked);
   std::string SamplerExpression(EKind kind);
   std::string StructExpression(const SType& type, int depth);
+  std::string SetBoolMembers(const std::string& prefix, const SType& type, const std::vector<bool>& assigned);
   std::string Literal(EKind kind);
   std::string Constructor(EKind kind, int depth);
   std::string Swizzle(int fromSize, int toSize, bool distinct, bool xyzOnly);

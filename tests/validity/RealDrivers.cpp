@@ -59,9 +59,15 @@ std::string Quote(const std::string& text) {
 }
 
 // The "ok N" / "fail N" lines of both drivers, with the indented logs.
-bool ParseResults(const std::string& output, size_t count, SDriverRun& run) {
+// The driver's lines ("ok N", "fail N" with the logs indented below,
+// "crash N") into run.results. A crash line ends the answer: *crashed is
+// set to its pass (count when none crashed), which is marked as not linked
+// and the passes after it are left to another run.
+bool ParseResults(const std::string& output, size_t count, SDriverRun& run, size_t* crashed = nullptr) {
   run.results.assign(count, SLinkResult());
   std::vector<bool> seen(count, false);
+  size_t end = count;
+  size_t crashIndex = count;
   std::istringstream lines(output);
   std::string line;
   SLinkResult* current = nullptr;
@@ -73,14 +79,24 @@ bool ParseResults(const std::string& output, size_t count, SDriverRun& run) {
     current = nullptr;
     const bool ok = line.rfind("ok ", 0) == 0;
     const bool fail = line.rfind("fail ", 0) == 0;
-    if (!ok && !fail) continue;
-    const size_t index = std::strtoul(line.c_str() + (ok ? 3 : 5), nullptr, 10);
+    const bool crash = crashed != nullptr && line.rfind("crash ", 0) == 0;
+    if (!ok && !fail && !crash) continue;
+    const size_t index = std::strtoul(line.c_str() + (ok ? 3 : crash ? 6 : 5), nullptr, 10);
     if (index >= count) continue;
     seen[index] = true;
     run.results[index].linked = ok;
+    if (crash) {
+      run.results[index].log =
+          "the browser's GPU process stopped while this pass was compiled, linked or deleted "
+          "(a trivial stage no longer compiled after it)\n";
+      crashIndex = index;
+      end = index + 1;
+      break;
+    }
     current = &run.results[index];
   }
-  for (size_t i = 0; i < count; ++i) {
+  if (crashed != nullptr) *crashed = crashIndex;
+  for (size_t i = 0; i < end; ++i) {
     if (!seen[i]) {
       run.problem = "the driver gave no result for pair " + std::to_string(i);
       return false;
@@ -211,13 +227,11 @@ bool ChromiumAvailable(std::string& problem) {
   return true;
 }
 
-SDriverRun LinkInWebGL(const std::vector<SStagePair>& pairs) {
+namespace {
+
+// One browser start over the pairs; see ParseResults for *crashed.
+SDriverRun LinkInOneBrowser(const std::vector<SStagePair>& pairs, size_t* crashed) {
   SDriverRun run;
-  if (!ChromiumAvailable(run.problem)) return run;
-  if (pairs.empty()) {
-    run.ran = true;
-    return run;
-  }
   CScratchDirectory directory;
   std::string script = "var LUMO_PASSES = [\n";
   for (const SStagePair& pair : pairs) {
@@ -260,7 +274,29 @@ SDriverRun LinkInWebGL(const std::vector<SStagePair>& pairs) {
     run.problem = "chromium has no WebGL context";
     return run;
   }
-  run.ran = ParseResults(results, pairs.size(), run);
+  run.ran = ParseResults(results, pairs.size(), run, crashed);
+  return run;
+}
+
+}  // namespace
+
+SDriverRun LinkInWebGL(const std::vector<SStagePair>& pairs) {
+  SDriverRun run;
+  if (!ChromiumAvailable(run.problem)) return run;
+  run.ran = true;
+  // A pass that crashes the browser's WebGL ends that browser's answer; the
+  // passes after it get a new browser, so that one crash fails one pass.
+  size_t first = 0;
+  while (first < pairs.size()) {
+    const std::vector<SStagePair> rest(pairs.begin() + static_cast<std::ptrdiff_t>(first), pairs.end());
+    size_t crashed = rest.size();
+    SDriverRun part = LinkInOneBrowser(rest, &crashed);
+    if (!part.ran) return part;
+    const size_t answered = crashed < rest.size() ? crashed + 1 : rest.size();
+    run.results.insert(run.results.end(), part.results.begin(),
+                       part.results.begin() + static_cast<std::ptrdiff_t>(answered));
+    first += answered;
+  }
   return run;
 }
 

@@ -155,6 +155,20 @@ TEST(ValidityHarness, GeneratedLocalArraysAreReadByElementOnly) {
   }
 }
 
+// Seed 9186 once branched on the bool member of a struct local that no line
+// set, which takes Chromium's software WebGL down when its program is
+// deleted; every bool member that no line sets is now set to false.
+TEST(ValidityHarness, GeneratedStructLocalsGiveEveryBoolMemberAValue) {
+  const std::string source = GenerateProgram(9186, AllFeatures()).source;
+  const size_t declaration = source.find("\t\t\t\tblendS33 shadel61;\n");
+  ASSERT_NE(declaration, std::string::npos) << source;
+  const std::string expected =
+      "\t\t\t\tblendS33 shadel61;\n"
+      "\t\t\t\tshadel61.glossm35 = shadel61.glossm35;\n"
+      "\t\t\t\tshadel61.smearm34 = false;\n";
+  EXPECT_EQ(source.substr(declaration, expected.size()), expected);
+}
+
 TEST(ValidityHarness, GeneratedProgramsDependOnTheSeedOnly) {
   const SGeneratedProgram first = GenerateProgram(7, AllFeatures());
   EXPECT_EQ(first.source, GenerateProgram(7, AllFeatures()).source);
@@ -324,6 +338,33 @@ TEST(ValidityHarness, WebGLLinkLoadsEachPassAsAHostDoes) {
   EXPECT_TRUE(run.results[0].linked) << run.results[0].log;
   EXPECT_FALSE(run.results[1].linked);
   EXPECT_NE(run.results[1].log.find("undeclared"), std::string::npos) << run.results[1].log;
+}
+
+// Chromium's software WebGL (Debian's chromium 156) crashes its GPU process
+// when a program whose fragment stage branches on a bool member of an
+// uninitialised local struct is deleted: the crashing pass is reported as
+// such and the passes after it are linked in a new browser. Should the
+// browser stop crashing here, the first pass links and this test fails:
+// replace its fragment stage with another that crashes it.
+TEST(ValidityHarness, WebGLLinkRunsThePassesAfterACrashInANewBrowser) {
+  std::string problem;
+  VALIDITY_REQUIRE(ChromiumAvailable(problem), problem);
+  const std::string vertex = "#version 120\nvoid main() { gl_Position = vec4(0.0); }\n";
+  const std::string crashing =
+      "#version 120\nstruct S { bool b; };\n"
+      "void main() { S s; if (s.b) { gl_FragColor = vec4(0.0); } else { gl_FragColor = vec4(1.0); } }\n";
+  const std::string plain = "#version 120\nvoid main() { gl_FragColor = vec4(1.0); }\n";
+  const std::string broken = "#version 120\nvoid main() { gl_FragColor = undeclared; }\n";
+  const SDriverRun run = LinkInWebGL({{vertex, crashing}, {vertex, plain}, {vertex, broken}});
+  ASSERT_TRUE(run.ran) << run.problem;
+  ASSERT_EQ(run.results.size(), 3u);
+  EXPECT_FALSE(run.results[0].linked);
+  EXPECT_EQ(run.results[0].log,
+            "the browser's GPU process stopped while this pass was compiled, linked or deleted "
+            "(a trivial stage no longer compiled after it)\n");
+  EXPECT_TRUE(run.results[1].linked) << run.results[1].log;
+  EXPECT_FALSE(run.results[2].linked);
+  EXPECT_NE(run.results[2].log.find("undeclared"), std::string::npos) << run.results[2].log;
 }
 
 }  // namespace
