@@ -7,7 +7,9 @@
 // that the fragment stage does not define: each such word is #undef'd where
 // the fragment part begins.
 #include <set>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "generator/DeclaredNames.h"
 #include "generator/MacroRewriteCheck.h"

@@ -48,8 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "#define i ZOR_I\nvoid main(){\n\tfor(int i = 0;i < 4;i++)\t{\n\t\tint i = 2;\n\t}\n}\n", ""},
         SScanCase{"PlainUses", "#define c gl_FragColor\nvoid main(){\n\tc = vec4(1.0);\n\tc.rgb = c.bgr;\n}\n", ""},
         SScanCase{"StructMemberAndItsAccess",
-                  "#define spec ZOR_Tangent\nstruct Light\n{\n\tvec4 spec;\n};\n"
-                  "void main(){\n\tLight l;\n\tl.spec = vec4(1.0);\n}\n",
+                  "#define shine ZOR_Tangent\nstruct Light\n{\n\tvec4 shine;\n};\n"
+                  "void main(){\n\tLight l;\n\tl.shine = vec4(1.0);\n}\n",
                   ""},
         SScanCase{"SameDefineTwice", "#define a b\n#define a b\nvoid main(){ vec4 v; v = a; }\n", ""},
         // What the preprocessor does not rewrite.
@@ -80,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "#define xy ZOR_Tex\nstruct P\n{\n\tvec2 xy;\n};\nvoid main(){\n\tP p;\n\tp.xy = vec2(1.0);\n}\n",
                   "xy|ZOR_Tex|the member or swizzle .xy in main"},
         SScanCase{"MemberDeclaredBeforeTheDefine",
-                  "struct Light\n{\n\tvec4 spec;\n};\n#define spec ZOR_Tangent\n"
-                  "void main(){\n\tLight l;\n\tl.spec = vec4(1.0);\n}\n",
-                  "spec|ZOR_Tangent|the member or swizzle .spec in main"},
+                  "struct Light\n{\n\tvec4 shine;\n};\n#define shine ZOR_Tangent\n"
+                  "void main(){\n\tLight l;\n\tl.shine = vec4(1.0);\n}\n",
+                  "shine|ZOR_Tangent|the member or swizzle .shine in main"},
         SScanCase{"SwizzleOfACallAtGlobalScope", "#define xy ZOR_Tex\nvec2 k = vec2(1.0).xy;\n",
                   "xy|ZOR_Tex|the member or swizzle .xy"},
         SScanCase{"ParameterOfAnArrayElement",
