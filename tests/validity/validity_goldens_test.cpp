@@ -1,38 +1,40 @@
-// Every golden input (tests/golden/**/*.lumo, with the libraries beside
-// them) and every example shader on the real drivers: each "#version 430
-// core" pass links on Mesa; each WebGL 1 class pass links in Chromium's
-// WebGL 1 where that target accepts the shader (and where it does not, it
-// refuses with an allowed message); each ShaderLab pass's Cg of the
-// ShaderLab golden inputs and the examples is accepted by the HLSL front
-// end with the engine stub.
+// Every golden input of both back ends and every example shader on the real
+// drivers: each "#version 430 core" pass links on Mesa; each WebGL 1 class
+// pass links in Chromium's WebGL 1 where that target accepts the shader (and
+// where it does not, it refuses with an allowed message); each ShaderLab
+// pass's Cg of the ShaderLab golden inputs and the examples is accepted by
+// the HLSL front end with the engine stub.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ValidityCases.h"
 #include "ValidityTestSupport.h"
+#include "support/GoldenInputs.h"
 
 namespace {
 
 using namespace validitytest;
 
+// The golden inputs of both back ends (support/GoldenInputs.h) with their
+// libraries and options; the examples, which both share, once.
 std::vector<SProgramInput> GoldenInputs() {
   std::vector<SProgramInput> inputs;
-  for (const char* directory : {"/golden/glsl", "/golden/shaderlab"}) {
-    for (const std::string& file : CaseFiles(std::string(LUMO_TESTS_DIR) + directory)) {
+  std::vector<SProgramInput> examples;
+  for (const char* backEnd : {"glsl", "shaderlab"}) {
+    for (const lumotest::SGoldenInput& golden : lumotest::GoldenInputs(backEnd)) {
+      EXPECT_EQ(golden.problem, "");
+      if (golden.example && std::string(backEnd) != "glsl") continue;
       SProgramInput input;
-      EXPECT_TRUE(LoadCase(file, input)) << file;
-      input.name = std::string(directory + 1) + "/" + input.name;
-      inputs.push_back(input);
+      input.name = golden.example ? golden.label : "golden/" + std::string(backEnd) + "/" + golden.label;
+      input.source = golden.source;
+      input.libraries = golden.libraries;
+      input.variantSelection = golden.variants;
+      input.textureLod = golden.textureLod;
+      (golden.example ? examples : inputs).push_back(input);
     }
   }
-  for (const std::string& file : CaseFiles(std::string(LUMO_SOURCE_DIR) + "/examples")) {
-    SProgramInput input;
-    EXPECT_TRUE(LoadCase(file, input)) << file;
-    input.name = "examples/" + input.name;
-    inputs.push_back(input);
-  }
+  inputs.insert(inputs.end(), examples.begin(), examples.end());
   return inputs;
 }
 
