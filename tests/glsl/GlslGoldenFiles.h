@@ -5,6 +5,9 @@
 // glslangValidator and the drivers read as they are.
 #pragma once
 
+#include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -21,6 +24,35 @@ inline std::string StageFileEnding(int32 shaderType, const CCommonCompileParam& 
   if (name == "vertex") return "vert";
   if (name == "fragment") return "frag";
   return name;
+}
+
+inline std::string StageFileName(const std::string& formStem, size_t pass, const std::string& ending) {
+  return formStem + ".pass" + std::to_string(pass) + "." + ending;
+}
+
+// The stage files of one form of an input as they are on disk, the paths of
+// each pass's vertex and fragment stage (empty where a stage has no file),
+// in the order of the passes.
+struct SPassFiles {
+  std::string vertex;
+  std::string fragment;
+};
+
+inline std::vector<SPassFiles> GoldenPassFiles(const std::string& dir, const std::string& formStem) {
+  std::map<size_t, SPassFiles> passes;
+  const std::string prefix = formStem + ".pass";
+  std::error_code missingDirectory;
+  for (const auto& entry : std::filesystem::directory_iterator(dir, missingDirectory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const size_t pass = std::strtoul(name.c_str() + prefix.size(), nullptr, 10);
+    const std::string ending = entry.path().extension().string();
+    if (ending == ".vert") passes[pass].vertex = entry.path().string();
+    if (ending == ".frag") passes[pass].fragment = entry.path().string();
+  }
+  std::vector<SPassFiles> files;
+  for (const auto& [pass, stages] : passes) files.push_back(stages);
+  return files;
 }
 
 // One line per value: name, type word, the name as written where it differs,
@@ -71,8 +103,7 @@ inline std::vector<std::pair<std::string, std::string>> GoldenFiles(const SGener
       lists << "variant " << name << " " << (enabled ? "enabled" : "disabled") << "\n";
     }
     for (const auto& [type, stage] : pass.stages) {
-      const std::string stageFile =
-          formStem + ".pass" + std::to_string(i) + "." + StageFileEnding(type, param);
+      const std::string stageFile = StageFileName(formStem, i, StageFileEnding(type, param));
       lists << "\n--- stage " << param.GetShaderTypeName(static_cast<uint32>(type)) << "\n";
       lists << DescribeValues("attribute", stage->attributes, param);
       lists << DescribeValues("input", stage->inputs, param);

@@ -3,14 +3,18 @@
 // pass links in Chromium's WebGL 1 where that target accepts the shader (and
 // where it does not, it refuses with an allowed message); each ShaderLab
 // pass's Cg of the ShaderLab golden inputs and the examples is accepted by
-// the HLSL front end with the engine stub.
+// the HLSL front end with the engine stub. The "#version 430 core" golden
+// stage files also link on Mesa as they are stored.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ValidityTestSupport.h"
+#include "glsl/GlslGoldenFiles.h"
 #include "support/GoldenInputs.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
@@ -59,6 +63,30 @@ TEST(ValidityGoldens, EveryPassLinksOnMesaAndInWebGL) {
     EXPECT_EQ(core[i].verdict, EVerdict::Accepted) << inputs[i].name << "\n" << DescribeVerdict(core[i], false);
     EXPECT_FALSE(IsFault(webGL[i].verdict)) << inputs[i].name << "\n" << DescribeVerdict(webGL[i], false);
   }
+}
+
+// The driver program reads the "#version 430 core" golden stage files
+// themselves: every pair links on Mesa as it is stored.
+TEST(ValidityGoldens, TheCoreStageFilesLinkOnMesaAsStored) {
+  std::string problem;
+  VALIDITY_REQUIRE(MesaAvailable(problem), problem);
+#ifdef LUMO_MESA_LINK_PROGRAM
+  std::string command = "'" LUMO_MESA_LINK_PROGRAM "'";
+  std::string pairs;  // "N: VERTEX FRAGMENT" lines, N as mesa_link counts
+  size_t count = 0;
+  for (const lumotest::SGoldenInput& input : lumotest::GoldenInputs("glsl")) {
+    const std::filesystem::path stem(input.goldenStem);
+    for (const glsltest::SPassFiles& pass :
+         glsltest::GoldenPassFiles(stem.parent_path().string(), stem.filename().string() + ".glsl430")) {
+      command += " '" + pass.vertex + "' '" + pass.fragment + "'";
+      pairs += std::to_string(count++) + ": " + pass.vertex + " " + pass.fragment + "\n";
+    }
+  }
+  ASSERT_GE(count, 15u);
+  const lumotest::CTestDirectory directory{"validity_golden_stage_files"};
+  const lumotest::SCommandResult result = directory.Run(command);
+  EXPECT_EQ(result.status, 0) << pairs << result.out << result.err;
+#endif
 }
 
 TEST(ValidityGoldens, EveryShaderLabPassIsAcceptedAsCg) {
