@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -13,6 +12,7 @@
 #include "drawing/DrawingSupport.h"
 #include "glsl/GlslInputs.h"
 #include "support/Golden.h"
+#include "support/GoldenInputs.h"
 #include "support/ShaderLabTestSupport.h"
 
 namespace {
@@ -38,8 +38,8 @@ std::vector<SInput> AllInputs() {
   for (const glsltest::SGoldenInput& input : glsltest::GoldenInputs()) {
     inputs.push_back({input.label, input.sourcePath, input.variants});
   }
-  for (const std::string& path : lumotest::ListFiles(lumotest::SourcePath("tests/golden/shaderlab"), ".lumo")) {
-    inputs.push_back({"shaderlab/" + std::filesystem::path(path).stem().string(), path, {}});
+  for (const lumotest::SGoldenInput& input : lumotest::GoldenInputs("shaderlab")) {
+    if (!input.example) inputs.push_back({"shaderlab/" + input.label, input.sourcePath, input.variants});
   }
   return inputs;
 }
