@@ -3,7 +3,6 @@
 // NotCompared.h for what is left out).
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
 #include <ostream>
 #include <string>
@@ -44,13 +43,7 @@ std::vector<SInput> AllInputs() {
   return inputs;
 }
 
-std::string InputName(const ::testing::TestParamInfo<SInput>& info) {
-  std::string name = info.param.label;
-  for (char& c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
-  }
-  return name;
-}
+std::string InputName(const ::testing::TestParamInfo<SInput>& info) { return lumotest::TestNameOf(info.param.label); }
 
 class DrawnInputs : public drawing::CDrawingTest, public ::testing::WithParamInterface<SInput> {};
 

@@ -54,13 +54,15 @@ std::vector<SGoldenInput> GoldenInputs(const std::string& backEnd) {
   return inputs;
 }
 
-std::string GoldenTestName(const ::testing::TestParamInfo<SGoldenInput>& info) {
-  std::string name = info.param.label;
+std::string TestNameOf(const std::string& label) {
+  std::string name = label;
   for (char& c : name) {
     if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
   }
   return name;
 }
+
+std::string GoldenTestName(const ::testing::TestParamInfo<SGoldenInput>& info) { return TestNameOf(info.param.label); }
 
 void PrintTo(const SGoldenInput& input, std::ostream* os) { *os << input.label; }
 

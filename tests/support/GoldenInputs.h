@@ -32,7 +32,9 @@ struct SGoldenInput : SInputOptions {
 // backEnd: "shaderlab" or "glsl", the folder of tests/golden.
 std::vector<SGoldenInput> GoldenInputs(const std::string& backEnd);
 
-// The label with every character other than a letter or digit as '_'.
+// A test name for a label: every character other than a letter or digit as '_'.
+std::string TestNameOf(const std::string& label);
+// The test name of a golden input, from its label.
 std::string GoldenTestName(const ::testing::TestParamInfo<SGoldenInput>& info);
 
 void PrintTo(const SGoldenInput& input, std::ostream* os);
