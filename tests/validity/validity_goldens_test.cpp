@@ -27,7 +27,7 @@ std::vector<SProgramInput> GoldenInputs() {
   std::vector<SProgramInput> examples;
   for (const char* backEnd : {"glsl", "shaderlab"}) {
     for (const lumotest::SGoldenInput& golden : lumotest::GoldenInputs(backEnd)) {
-      EXPECT_EQ(golden.problem, "");
+      EXPECT_EQ(golden.problem, "") << golden.label;
       if (golden.example && std::string(backEnd) != "glsl") continue;
       SProgramInput input;
       input.name = golden.example ? golden.label : "golden/" + std::string(backEnd) + "/" + golden.label;
