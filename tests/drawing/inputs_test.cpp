@@ -3,8 +3,6 @@
 // NotCompared.h for what is left out).
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <filesystem>
 #include <map>
 #include <ostream>
 #include <string>
@@ -13,6 +11,7 @@
 #include "drawing/DrawingSupport.h"
 #include "glsl/GlslInputs.h"
 #include "support/Golden.h"
+#include "support/GoldenInputs.h"
 #include "support/ShaderLabTestSupport.h"
 
 namespace {
@@ -38,19 +37,13 @@ std::vector<SInput> AllInputs() {
   for (const glsltest::SGoldenInput& input : glsltest::GoldenInputs()) {
     inputs.push_back({input.label, input.sourcePath, input.variants});
   }
-  for (const std::string& path : lumotest::ListFiles(lumotest::SourcePath("tests/golden/shaderlab"), ".lumo")) {
-    inputs.push_back({"shaderlab/" + std::filesystem::path(path).stem().string(), path, {}});
+  for (const lumotest::SGoldenInput& input : lumotest::GoldenInputs("shaderlab")) {
+    if (!input.example) inputs.push_back({"shaderlab/" + input.label, input.sourcePath, input.variants});
   }
   return inputs;
 }
 
-std::string InputName(const ::testing::TestParamInfo<SInput>& info) {
-  std::string name = info.param.label;
-  for (char& c : name) {
-    if (std::isalnum(static_cast<unsigned char>(c)) == 0) c = '_';
-  }
-  return name;
-}
+std::string InputName(const ::testing::TestParamInfo<SInput>& info) { return lumotest::TestNameOf(info.param.label); }
 
 class DrawnInputs : public drawing::CDrawingTest, public ::testing::WithParamInterface<SInput> {};
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "GlslInputs.h"
+#include "support/Golden.h"
 
 namespace {
 

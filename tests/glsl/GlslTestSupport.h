@@ -1,13 +1,12 @@
 // Helpers of the GLSL back-end tests: compile a LUMO source through the
-// entry's compile road, run the GLSL generator over it for one kind of
-// device, and describe the output description as text.
+// entry's compile road and run the GLSL generator over it for one kind of
+// device.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -118,62 +117,6 @@ inline std::string Section(const std::string& code, const std::string& from, con
   if (start == std::string::npos) return std::string();
   const size_t end = code.find(to, start + from.size());
   return code.substr(start, end == std::string::npos ? std::string::npos : end - start);
-}
-
-// One line per value: name, type word, the name as written where it differs,
-// semantic, slot and swizzle where set.
-inline std::string DescribeValue(const SCustomShaderValue& value, const CCommonCompileParam& param) {
-  std::ostringstream line;
-  const std::string typeWord = param.GetTypeName(static_cast<uint32>(value.type));
-  line << value.name << " : " << (typeWord.empty() ? std::to_string(value.type) : typeWord);
-  if (!value.writtenName.empty() && value.writtenName != value.name) line << " written " << value.writtenName;
-  if (value.semantic != -1) {
-    line << " " << param.GetSemanticName(static_cast<uint32>(value.semantic));
-  }
-  if (value.slot != -1) line << " slot " << value.slot << " swizzle \"" << value.swizzle << "\"";
-  if (value.isBuiltin) line << " builtin";
-  return line.str();
-}
-
-inline std::string DescribeValues(const char* kind,
-                                  const std::vector<std::shared_ptr<SCustomShaderValue>>& values,
-                                  const CCommonCompileParam& param) {
-  std::string text;
-  for (const auto& value : values) text += std::string("  ") + kind + " " + DescribeValue(*value, param) + "\n";
-  return text;
-}
-
-// The whole output description as reviewable text (the golden format).
-inline std::string Describe(const SGeneration& generation) {
-  CCommonCompileParam param;
-  std::ostringstream text;
-  if (!generation.succeeded) {
-    text << "generation failed\n";
-    for (const std::string& message : generation.messages) text << "message: " << message << "\n";
-    return text.str();
-  }
-  text << "shader \"" << generation.descriptor->name << "\"\n";
-  for (size_t i = 0; i < generation.descriptor->passes.size(); ++i) {
-    const SCustomShaderPassState& pass = generation.Pass(i);
-    const SRenderState& state = pass.renderState;
-    text << "\n=== pass " << i << ": type " << pass.passType << ", zWrite " << state.zWrite
-         << ", cullMode " << state.cullMode << ", depthFunc " << state.depthFunc
-         << ", renderQueueOffset " << state.renderQueueOffset << ", colorSpace " << state.colorSpace
-         << "\n";
-    for (const auto& [name, enabled] : generation.Variants(i)) {
-      text << "variant " << name << " " << (enabled ? "enabled" : "disabled") << "\n";
-    }
-    for (const auto& [type, stage] : pass.stages) {
-      text << "\n--- stage " << param.GetShaderTypeName(static_cast<uint32>(type)) << "\n";
-      text << DescribeValues("attribute", stage->attributes, param);
-      text << DescribeValues("input", stage->inputs, param);
-      text << DescribeValues("output", stage->outputs, param);
-      text << DescribeValues("uniform", stage->uniforms, param);
-      text << DescribeValues("sampler", stage->samplers, param);
-      text << "--- code\n" << stage->code << "\n--- end of stage\n";
-    }
-  }
-  return text.str();
 }
 
 }  // namespace glsltest

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace lumotest {
@@ -60,6 +61,30 @@ void ExpectMatchesGolden(const std::string& actual, const std::string& goldenPat
     ++lineNumber;
   }
   ADD_FAILURE() << goldenPath << ": texts differ only in line ends";
+}
+
+void ExpectMatchesGoldenFiles(const std::string& dir, const std::string& prefix,
+                              const std::vector<std::pair<std::string, std::string>>& files) {
+  if (UpdatingGoldenFiles()) std::filesystem::create_directories(dir);
+  std::set<std::string> expected;
+  for (const auto& [name, text] : files) {
+    expected.insert(name);
+    ExpectMatchesGolden(text, dir + "/" + name);
+  }
+  std::vector<std::filesystem::path> leftOver;
+  std::error_code missingDirectory;  // its files are reported missing above
+  for (const auto& entry : std::filesystem::directory_iterator(dir, missingDirectory)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind(prefix, 0) == 0 && expected.count(name) == 0) leftOver.push_back(entry.path());
+  }
+  for (const std::filesystem::path& path : leftOver) {
+    if (UpdatingGoldenFiles()) {
+      EXPECT_TRUE(std::filesystem::remove(path)) << "cannot remove " << path.string();
+    } else {
+      ADD_FAILURE() << "golden file " << path.string() << " is no longer generated"
+                    << " (run the test command with --update-golden to remove it)";
+    }
+  }
 }
 
 std::vector<std::string> ListFiles(const std::string& dir, const std::string& extension) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumotest {
@@ -16,6 +17,13 @@ bool WriteFileText(const std::string& path, const std::string& text);
 // the file in update mode). Adds a test failure that names the first
 // differing line.
 void ExpectMatchesGolden(const std::string& actual, const std::string& goldenPath);
+
+// The expected files of one output, (file name, text) each, in dir: each is
+// compared as above, and every other file of dir whose name starts with
+// prefix fails the test as left over (in update mode it is removed), so that
+// a part no longer generated leaves no golden file behind.
+void ExpectMatchesGoldenFiles(const std::string& dir, const std::string& prefix,
+                              const std::vector<std::pair<std::string, std::string>>& files);
 
 bool UpdatingGoldenFiles();
 

@@ -18,7 +18,7 @@ struct SGeneratedProgram {
   // The shader source. It starts with comment lines that record the seed,
   // the features it uses, the GLSL variant selection and the WebGL 1
   // device's texture-LOD support ("// glsl-variants:" and
-  // "// glsl-texture-lod:", as the golden inputs write them).
+  // "// glsl-texture-lod:", the option lines of support/GoldenOptions.h).
   std::string source;
   // Host libraries: (given name, source).
   std::vector<std::pair<std::string, std::string>> libraries;

@@ -1,38 +1,44 @@
-// Every golden input (tests/golden/**/*.lumo, with the libraries beside
-// them) and every example shader on the real drivers: each "#version 430
-// core" pass links on Mesa; each WebGL 1 class pass links in Chromium's
-// WebGL 1 where that target accepts the shader (and where it does not, it
-// refuses with an allowed message); each ShaderLab pass's Cg of the
-// ShaderLab golden inputs and the examples is accepted by the HLSL front
-// end with the engine stub.
+// Every golden input of both back ends and every example shader on the real
+// drivers: each "#version 430 core" pass links on Mesa; each WebGL 1 class
+// pass links in Chromium's WebGL 1 where that target accepts the shader (and
+// where it does not, it refuses with an allowed message); each ShaderLab
+// pass's Cg of the ShaderLab golden inputs and the examples is accepted by
+// the HLSL front end with the engine stub. The "#version 430 core" golden
+// stage files also link on Mesa as they are stored.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include "ValidityCases.h"
 #include "ValidityTestSupport.h"
+#include "glsl/GlslGoldenFiles.h"
+#include "support/GoldenInputs.h"
+#include "support/TestDirectory.h"
 
 namespace {
 
 using namespace validitytest;
 
+// The golden inputs of both back ends (support/GoldenInputs.h) with their
+// libraries and options; the examples, which both share, once.
 std::vector<SProgramInput> GoldenInputs() {
   std::vector<SProgramInput> inputs;
-  for (const char* directory : {"/golden/glsl", "/golden/shaderlab"}) {
-    for (const std::string& file : CaseFiles(std::string(LUMO_TESTS_DIR) + directory)) {
+  std::vector<SProgramInput> examples;
+  for (const char* backEnd : {"glsl", "shaderlab"}) {
+    for (const lumotest::SGoldenInput& golden : lumotest::GoldenInputs(backEnd)) {
+      EXPECT_EQ(golden.problem, "") << golden.label;
+      if (golden.example && std::string(backEnd) != "glsl") continue;
       SProgramInput input;
-      EXPECT_TRUE(LoadCase(file, input)) << file;
-      input.name = std::string(directory + 1) + "/" + input.name;
-      inputs.push_back(input);
+      input.name = golden.example ? golden.label : "golden/" + std::string(backEnd) + "/" + golden.label;
+      input.source = golden.source;
+      input.libraries = golden.libraries;
+      input.variantSelection = golden.variants;
+      input.textureLod = golden.textureLod;
+      (golden.example ? examples : inputs).push_back(input);
     }
   }
-  for (const std::string& file : CaseFiles(std::string(LUMO_SOURCE_DIR) + "/examples")) {
-    SProgramInput input;
-    EXPECT_TRUE(LoadCase(file, input)) << file;
-    input.name = "examples/" + input.name;
-    inputs.push_back(input);
-  }
+  inputs.insert(inputs.end(), examples.begin(), examples.end());
   return inputs;
 }
 
@@ -57,6 +63,30 @@ TEST(ValidityGoldens, EveryPassLinksOnMesaAndInWebGL) {
     EXPECT_EQ(core[i].verdict, EVerdict::Accepted) << inputs[i].name << "\n" << DescribeVerdict(core[i], false);
     EXPECT_FALSE(IsFault(webGL[i].verdict)) << inputs[i].name << "\n" << DescribeVerdict(webGL[i], false);
   }
+}
+
+// The driver program reads the "#version 430 core" golden stage files
+// themselves: every pair links on Mesa as it is stored.
+TEST(ValidityGoldens, TheCoreStageFilesLinkOnMesaAsStored) {
+  std::string problem;
+  VALIDITY_REQUIRE(MesaAvailable(problem), problem);
+#ifdef LUMO_MESA_LINK_PROGRAM
+  std::string command = "'" LUMO_MESA_LINK_PROGRAM "'";
+  std::string pairs;  // "N: VERTEX FRAGMENT" lines, N as mesa_link counts
+  size_t count = 0;
+  for (const lumotest::SGoldenInput& input : lumotest::GoldenInputs("glsl")) {
+    const std::filesystem::path stem(input.goldenStem);
+    for (const glsltest::SPassFiles& pass :
+         glsltest::GoldenPassFiles(stem.parent_path().string(), stem.filename().string() + ".glsl430")) {
+      command += " '" + pass.vertex + "' '" + pass.fragment + "'";
+      pairs += std::to_string(count++) + ": " + pass.vertex + " " + pass.fragment + "\n";
+    }
+  }
+  ASSERT_GE(count, 15u);
+  const lumotest::CTestDirectory directory{"validity_golden_stage_files"};
+  const lumotest::SCommandResult result = directory.Run(command);
+  EXPECT_EQ(result.status, 0) << pairs << result.out << result.err;
+#endif
 }
 
 TEST(ValidityGoldens, EveryShaderLabPassIsAcceptedAsCg) {
