@@ -157,7 +157,8 @@ class CGLSLGenerator : public CShaderGenerator {
   bool WriteTypeName(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteCallName(std::string& out, const SASTNode& node, const SNodeContext& context);
-  bool WriteLimitError(bool tooDeep);
+  // Reports the depth limit or the size limit; writes no text.
+  bool LimitError(bool tooDeep);
   // Any list of node pointers: a node's children, a directive's arguments,
   // a function's parameters.
   template <typename TNodeList>

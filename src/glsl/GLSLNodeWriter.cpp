@@ -90,7 +90,7 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
          std::find(localNames.begin(), localNames.end(), std::string_view(node.left->text)) == localNames.end();
 }
 
-bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
+bool CGLSLGenerator::LimitError(bool tooDeep) {
   return tooDeep ? AddError("Nesting is too deep.\n") : AddError(writer.TooLargeMessage());
 }
 
@@ -105,7 +105,7 @@ bool CGLSLGenerator::WriteNode(std::string& out, const SASTNode* node, int32 par
   // The text so far and the run's held text against the limit, once per
   // node: the appends below are small and bounded by the node's own text.
   if (depth > kMaxGLSLNodeDepth || !writer.Fits(out)) {
-    return WriteLimitError(depth > kMaxGLSLNodeDepth);
+    return LimitError(depth > kMaxGLSLNodeDepth);
   }
   const char* op = BinaryOperator(node->type);
   if (op == nullptr) {
