@@ -126,8 +126,8 @@ class CGLSLGenerator : public CShaderGenerator {
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
-  // The stage's sections that go through the writer's lines append to
-  // text; an overflow there sticks and fails the stage's assembly.
+  // Appends the define and variant lines to text. The writer's lines are
+  // not checked here: an overflow sticks and fails the stage's assembly.
   void WriteDefines(std::string& text, const std::shared_ptr<SASTShaderProgram>& program,
                     const std::map<std::string, bool>& variants);
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
@@ -135,6 +135,7 @@ class CGLSLGenerator : public CShaderGenerator {
   // when one of the stage's #defines breaks its text.
   bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
                           const std::map<std::string, bool>& variants);
+  // Appends the header lines to text, checked like the define lines.
   void WriteHeader(std::string& text, uint32 shaderType, const SASTShaderPassFlags& flags,
                    const SRenderState& state, GLSLStageUniforms& stageUniforms);
 

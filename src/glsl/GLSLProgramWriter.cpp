@@ -72,12 +72,11 @@ bool CGLSLGenerator::GenerateProgram(uint32 shaderType, std::string& text,
 }
 
 bool CGLSLGenerator::WriteStruct(std::string& out, const SASTNode& node, const SNodeContext& context) {
-  const std::string& indent = writer.GetIndent();
-  out += indent;
+  out += writer.GetIndent();
   out += "struct ";
   out += node.text;
-  out += "\n";
-  out += indent;
+  out += '\n';
+  out += writer.GetIndent();
   out += "{\n";
   {
     CScopedIndent scope(writer);
