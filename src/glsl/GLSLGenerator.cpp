@@ -3,7 +3,8 @@
 #include "glsl/GLSLGenerator.h"
 
 #include <algorithm>
-#include <iterator>
+#include <initializer_list>
+#include <string_view>
 
 #include "device/Graph.h"
 #include "generator/MacroRewriteCheck.h"
@@ -14,23 +15,9 @@
 namespace shaderengine {
 
 CGLSLGenerator::CGLSLGenerator(IGraph* graph)
-    : CShaderGenerator(), graph(graph), mapper(graph), indentLevel(0), indent(), paddingCount(0) {}
+    : CShaderGenerator(), graph(graph), mapper(graph), paddingCount(0) {}
 
 CGLSLGenerator::~CGLSLGenerator() = default;
-
-void CGLSLGenerator::IncreaseIndent() {
-  ++indentLevel;
-  UpdateIndent();
-}
-
-void CGLSLGenerator::DecreaseIndent() {
-  --indentLevel;
-  UpdateIndent();
-}
-
-void CGLSLGenerator::UpdateIndent() {
-  indent.assign(indentLevel > 0 ? static_cast<size_t>(indentLevel) : 0, '\t');
-}
 
 std::string CGLSLGenerator::GenerateVersion(bool isWebGL1) {
   return isWebGL1 ? "#version 120\n" : "#version 430 core\n";
@@ -88,20 +75,20 @@ bool CGLSLGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& shade
   if (shader == nullptr) {
     return AddError("The shader descriptor is missing.\n");
   }
-  runTextBytes = 0;
+  writer.Reset();
   GetCustomShaderDescriptor()->name = shader->name;
   for (const auto& [passType, pass] : shader->passes) {
-    if (!GeneratePass(pass, passType, primitiveAttributes, libraryMap, variantSelection)) {
+    if (!WritePass(pass, passType, primitiveAttributes, libraryMap, variantSelection)) {
       return false;
     }
   }
   return true;
 }
 
-bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass,
-                                  uint32 passType, const std::vector<uint32>& primitiveAttributes,
-                                  const LibraryMap& libraryMap,
-                                  const std::map<std::string, bool>& variantSelection) {
+bool CGLSLGenerator::WritePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass,
+                               uint32 passType, const std::vector<uint32>& primitiveAttributes,
+                               const LibraryMap& libraryMap,
+                               const std::map<std::string, bool>& variantSelection) {
   if (pass == nullptr) {
     return AddError("The shader pass is missing.\n");
   }
@@ -124,8 +111,8 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   for (const auto& [shaderType, shader] : pass->shaders) {
     std::shared_ptr<SCustomShaderStage> stage;
     const std::set<std::string> sharedUniforms = SharedUniformNames(*pass, shaderType, graph->IsWebGL1());
-    if (!GenerateStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
-                       sharedUniforms, stage)) {
+    if (!WriteStage(shaderType, shader, *pass, state, variants, primitiveAttributes, libraryMap,
+                    sharedUniforms, stage)) {
       return false;
     }
     passState.stages[shaderType] = stage;
@@ -134,13 +121,13 @@ bool CGLSLGenerator::GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor
   return true;
 }
 
-bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTShader>& shaderIn,
-                                   const SASTShaderPassDescriptor& pass, const SRenderState& state,
-                                   const std::map<std::string, bool>& variants,
-                                   const std::vector<uint32>& primitiveAttributes,
-                                   const LibraryMap& libraryMap,
-                                   const std::set<std::string>& sharedUniforms,
-                                   std::shared_ptr<SCustomShaderStage>& stage) {
+bool CGLSLGenerator::WriteStage(int32 shaderType, const std::shared_ptr<SASTShader>& shaderIn,
+                                const SASTShaderPassDescriptor& pass, const SRenderState& state,
+                                const std::map<std::string, bool>& variants,
+                                const std::vector<uint32>& primitiveAttributes,
+                                const LibraryMap& libraryMap,
+                                const std::set<std::string>& sharedUniforms,
+                                std::shared_ptr<SCustomShaderStage>& stage) {
   if (shaderType == -1) {
     return AddError("Invalid shader type\n");
   }
@@ -193,7 +180,8 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   if (!GenerateOutputs(outputText, stage->outputs, type, webGL1, shader->output)) {
     return AddError("Failed to generate Output code.\n");
   }
-  const std::string defineText = GenerateDefines(program, variants);
+  std::string defineText;
+  WriteDefines(defineText, program, variants);
 
   // Each stage is a program of its own: the user names of other stages and
   // passes are not callable in it.
@@ -202,40 +190,40 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
   std::string builtinText;
   GenerateBuiltinFunctions(builtinText, type, pass.flags, state);
 
-  const size_t stageStartBytes = runTextBytes;
-  runTextBytes += versionText.size() + extensionText.size() + inOutText.size() +
-                  attributeText.size() + inputText.size() + outputText.size() +
-                  defineText.size() + builtinText.size();
   std::string libraryText;
-  if (program != nullptr) {
-    for (const std::string& include : program->includes) {
-      const auto library = libraryMap.find(include);
-      if (library == libraryMap.end() || library->second == nullptr) {
-        continue;
+  std::string programText;
+  {
+    // While the programs are written, the sections before them count
+    // against the limit, and each library program once it is written.
+    CHeldText written(writer, versionText.size() + extensionText.size() + inOutText.size() +
+                                  attributeText.size() + inputText.size() + outputText.size() +
+                                  defineText.size() + builtinText.size());
+    if (program != nullptr) {
+      for (const std::string& include : program->includes) {
+        const auto library = libraryMap.find(include);
+        if (library == libraryMap.end() || library->second == nullptr) {
+          continue;
+        }
+        std::string text;
+        if (!GenerateProgram(type, text, stageUniforms, library->second->program, nullptr, state)) {
+          return AddError("Failed to generate Program code.\n");
+        }
+        libraryText += text;
+        written.Add(text.size());
       }
-      std::string text;
-      if (!GenerateProgram(type, text, stageUniforms, library->second->program, nullptr, state)) {
-        runTextBytes = stageStartBytes;
-        return AddError("Failed to generate Program code.\n");
-      }
-      libraryText += text;
-      runTextBytes += text.size();
+    }
+
+    const auto io = std::make_shared<SShaderIO>();
+    if (!BuildShaderIO(type, *shader, *io)) {
+      return false;
+    }
+    if (!GenerateProgram(type, programText, stageUniforms, program, io, state)) {
+      return AddError("Failed to generate Program code.\n");
     }
   }
 
-  const auto io = std::make_shared<SShaderIO>();
-  if (!BuildShaderIO(type, *shader, *io)) {
-    runTextBytes = stageStartBytes;
-    return false;
-  }
-  std::string programText;
-  const bool programWritten = GenerateProgram(type, programText, stageUniforms, program, io, state);
-  runTextBytes = stageStartBytes;
-  if (!programWritten) {
-    return AddError("Failed to generate Program code.\n");
-  }
-
-  const std::string headerText = GenerateHeader(type, pass.flags, state, stageUniforms);
+  std::string headerText;
+  WriteHeader(headerText, type, pass.flags, state, stageUniforms);
   std::string uniformText;
   if (!GenerateUniforms(uniformText, stage->uniforms, stage->samplers, type, shader->uniform,
                         stageUniforms, pass.flags)) {
@@ -257,32 +245,35 @@ bool CGLSLGenerator::GenerateStage(int32 shaderType, const std::shared_ptr<SASTS
     builtinText += BuildGLSLTransposeFunctions(names("mat2"), names("mat3"), names("mat4"));
   }
 
-  const std::string* const sections[] = {&versionText, &extensionText, &inOutText,  &headerText,
-                                         &defineText,  &attributeText, &inputText,  &outputText,
-                                         &uniformText, &builtinText,   &libraryText, &programText};
-  size_t total = 0;
-  for (const std::string* section : sections) total += section->size();
-  if (total > maxTextBytes - std::min(maxTextBytes, runTextBytes)) {
-    return AddError(kGLSLTextTooLarge);
-  }
-  stage->code.reserve(total);
+  const std::initializer_list<std::string_view> sections = {
+      versionText, extensionText, inOutText,   headerText,  defineText,  attributeText,
+      inputText,   outputText,    uniformText, builtinText, libraryText, programText};
   std::vector<size_t> sectionEnds;
-  sectionEnds.reserve(std::size(sections));
-  for (const std::string* section : sections) {
-    stage->code += *section;
-    sectionEnds.push_back(stage->code.size());
+  sectionEnds.reserve(sections.size());
+  size_t total = 0;
+  for (std::string_view section : sections) {
+    total += section.size();
+    sectionEnds.push_back(total);
+  }
+  // The sections are joined in one append, which the limit refuses whole.
+  // The room is reserved first: the sections are in memory already, so even
+  // a refused text costs no more than they do once more.
+  stage->code.reserve(total);
+  if (!writer.Append(stage->code, sections)) {
+    return AddError(writer.TooLargeMessage());
   }
   if (!CheckMacroRewrites(stage->code, sectionEnds, variants)) {
     return false;
   }
-  runTextBytes += total;
+  // The finished stage counts against the limit for the rest of the run.
+  writer.Hold(stage->code.size());
   return true;
 }
 
 bool CGLSLGenerator::CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
                                         const std::map<std::string, bool>& variants) {
   // The section that holds the #define names what the word stands for and
-  // which writer fails. The order is the one in which GenerateStage joins
+  // which writer fails. The order is the one in which WriteStage joins
   // its sections.
   enum { kHeaderSection = 3, kDefineSection = 4, kAttributeSection = 5, kOutputSection = 7, kUniformSection = 8 };
   SMacroRewriteRules rules;
@@ -384,8 +375,8 @@ std::set<std::string> CGLSLGenerator::SharedUniformNames(const SASTShaderPassDes
   return shared;
 }
 
-std::string CGLSLGenerator::GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
-                                            const std::map<std::string, bool>& variants) const {
+void CGLSLGenerator::WriteDefines(std::string& text, const std::shared_ptr<SASTShaderProgram>& program,
+                                  const std::map<std::string, bool>& variants) {
   // A #define of one name without a value is repeated; one with a value has
   // been expanded by the parser already. The records are kept in a set
   // ordered by address, so the lines are put in name order to make the text
@@ -397,16 +388,14 @@ std::string CGLSLGenerator::GenerateDefines(const std::shared_ptr<SASTShaderProg
           define->args[0]->type != NODE_IDENTIFIER) {
         continue;
       }
-      lines.push_back(indent + "#" + define->name + " " + define->args[0]->text + "\n");
+      lines.push_back(writer.GetIndent() + "#" + define->name + " " + define->args[0]->text + "\n");
     }
   }
   std::sort(lines.begin(), lines.end());
-  std::string text;
   for (const std::string& line : lines) text += line;
   for (const auto& [name, enabled] : variants) {
-    if (enabled) text += indent + "#define " + name + "\n";
+    if (enabled) writer.LineOf(text, {"#define ", name});
   }
-  return text;
 }
 
 bool CGLSLGenerator::BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io) {
@@ -438,17 +427,15 @@ bool CGLSLGenerator::BuildShaderIO(uint32 shaderType, const SASTShader& shader, 
   return shader.output == nullptr || enter(shader.output->statements, io.outputs, false);
 }
 
-std::string CGLSLGenerator::GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
-                                           const SRenderState& state,
-                                           GLSLStageUniforms& stageUniforms) {
-  std::string text;
+void CGLSLGenerator::WriteHeader(std::string& text, uint32 shaderType, const SASTShaderPassFlags& flags,
+                                 const SRenderState& state, GLSLStageUniforms& stageUniforms) {
   // The prelude names these uniforms by their LUMO names; each line defines
   // such a name as the stage's suffixed uniform, which it also enters.
   const auto defineUniform = [&](const char* name) {
     std::string mapped = name;
     MapBuiltinUniform(mapped, shaderType, stageUniforms);
     if (mapped != name) {
-      text += indent + "#define " + name + " " + mapped + "\n";
+      writer.LineOf(text, {"#define ", name, " ", mapped});
     }
   };
   if (flags.normalShadowMap) {
@@ -465,13 +452,12 @@ std::string CGLSLGenerator::GenerateHeader(uint32 shaderType, const SASTShaderPa
     defineUniform("ZOR_INSTANCE_DATA_PARAM_0");
     defineUniform("ZOR_INSTANCE_DATA_PARAM_1");
   }
-  text += indent + "#define LUMO_PLATFORM_ZORAVANT" + "\n";
+  writer.Line(text, "#define LUMO_PLATFORM_ZORAVANT");
   if (state.colorSpace == ZOR_COLOR_SPACE_LINEAR) {
-    text += indent + "#define LUMO_COLOR_SPACE_IS_LINEAR" + "\n";
+    writer.Line(text, "#define LUMO_COLOR_SPACE_IS_LINEAR");
   } else if (state.colorSpace == ZOR_COLOR_SPACE_GAMMA) {
-    text += indent + "#define LUMO_COLOR_SPACE_IS_GAMMA" + "\n";
+    writer.Line(text, "#define LUMO_COLOR_SPACE_IS_GAMMA");
   }
-  return text;
 }
 
 }  // namespace shaderengine

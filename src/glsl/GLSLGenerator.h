@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "generator/ShaderGenerator.h"
+#include "generator/TextWriter.h"
 #include "glsl/GLSLMapper.h"
 
 class IGraph;
@@ -28,11 +29,6 @@ using GLSLStageUniforms = std::map<std::string, std::shared_ptr<SCustomShaderVal
 using GLSLSizeBuckets = std::unordered_map<size_t, GLSLValueList>;
 using GLSLPrecisionTable = std::map<uint32, std::string>;
 
-// Generated text of one Generate run beyond this many bytes fails.
-inline constexpr size_t kMaxGLSLTextBytes = size_t{64} * 1024 * 1024;
-// Worded like the ShaderLab back end's limit message.
-inline constexpr const char* kGLSLTextTooLarge =
-    "Generated GLSL text is too large: it would exceed 64 MiB.\n";
 // Syntax trees nested deeper than this are refused by the node writer; the
 // front end builds none deeper than 1024 levels.
 inline constexpr int kMaxGLSLNodeDepth = 1100;
@@ -85,15 +81,13 @@ class CGLSLGenerator : public CShaderGenerator {
   static std::string GetGLSLTypeName(int32 type, const GLSLPrecisionTable& precisions);
   static bool IsColorOutput(int32 semantic);
 
-  // Indentation: one tab per level.
-  void IncreaseIndent();
-  void DecreaseIndent();
-  const std::string& GetIndent() const { return indent; }
-  int32 GetIndentLevel() const { return indentLevel; }
+  // The writer's indentation: one tab per level.
+  const std::string& GetIndent() const { return writer.GetIndent(); }
+  int32 GetIndentLevel() const { return writer.GetIndentLevel(); }
 
   uint32 GetPaddingCount() const { return paddingCount; }
-  // For tests: a smaller limit than kMaxGLSLTextBytes.
-  void SetTextLimitForTesting(size_t limit) { maxTextBytes = limit; }
+  // For tests: a smaller limit than the writer's 64 MiB.
+  void SetTextLimitForTesting(size_t limit) { writer.SetLimitForTesting(limit); }
   CGLSLMapper& GetMapper() { return mapper; }
 
  protected:
@@ -102,21 +96,6 @@ class CGLSLGenerator : public CShaderGenerator {
                   const std::map<std::string, bool>& variantSelection) override;
 
  private:
-  // Raises the indentation for its lifetime, so that a failure inside a
-  // block or struct cannot leave it raised.
-  class CIndentScope {
-   public:
-    explicit CIndentScope(CGLSLGenerator& generator) : generator(generator) {
-      generator.IncreaseIndent();
-    }
-    ~CIndentScope() { generator.DecreaseIndent(); }
-    CIndentScope(const CIndentScope&) = delete;
-    CIndentScope& operator=(const CIndentScope&) = delete;
-
-   private:
-    CGLSLGenerator& generator;
-  };
-
   // What every node of one program is written with.
   struct SNodeContext {
     uint32 shaderType;
@@ -126,17 +105,15 @@ class CGLSLGenerator : public CShaderGenerator {
     const SRenderState& state;
   };
 
-  void UpdateIndent();
-
-  bool GeneratePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass, uint32 passType,
-                    const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
-                    const std::map<std::string, bool>& variantSelection);
-  bool GenerateStage(int32 shaderType, const std::shared_ptr<SASTShader>& shader,
-                     const SASTShaderPassDescriptor& pass, const SRenderState& state,
-                     const std::map<std::string, bool>& variants,
-                     const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
-                     const std::set<std::string>& sharedUniforms,
-                     std::shared_ptr<SCustomShaderStage>& stage);
+  bool WritePass(const std::shared_ptr<SASTShaderPassDescriptor>& pass, uint32 passType,
+                 const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                 const std::map<std::string, bool>& variantSelection);
+  bool WriteStage(int32 shaderType, const std::shared_ptr<SASTShader>& shader,
+                  const SASTShaderPassDescriptor& pass, const SRenderState& state,
+                  const std::map<std::string, bool>& variants,
+                  const std::vector<uint32>& primitiveAttributes, const LibraryMap& libraryMap,
+                  const std::set<std::string>& sharedUniforms,
+                  std::shared_ptr<SCustomShaderStage>& stage);
   // The user uniforms of a stage that carry the stage's suffix, because the
   // other stage's uniform block declares their names too: in the std140
   // form every packed one, in both forms a sampler that the other stage
@@ -149,15 +126,18 @@ class CGLSLGenerator : public CShaderGenerator {
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the GLSL text cannot take (GLSLNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
-  std::string GenerateDefines(const std::shared_ptr<SASTShaderProgram>& program,
-                              const std::map<std::string, bool>& variants) const;
+  // Appends the define and variant lines to text. The writer's lines are
+  // not checked here: an overflow sticks and fails the stage's assembly.
+  void WriteDefines(std::string& text, const std::shared_ptr<SASTShaderProgram>& program,
+                    const std::map<std::string, bool>& variants);
   bool BuildShaderIO(uint32 shaderType, const SASTShader& shader, SShaderIO& io);
   // Fails, with a message that names the word and what it would rewrite,
   // when one of the stage's #defines breaks its text.
   bool CheckMacroRewrites(const std::string& code, const std::vector<size_t>& sectionEnds,
                           const std::map<std::string, bool>& variants);
-  std::string GenerateHeader(uint32 shaderType, const SASTShaderPassFlags& flags,
-                             const SRenderState& state, GLSLStageUniforms& stageUniforms);
+  // Appends the header lines to text, checked like the define lines.
+  void WriteHeader(std::string& text, uint32 shaderType, const SASTShaderPassFlags& flags,
+                   const SRenderState& state, GLSLStageUniforms& stageUniforms);
 
   bool AddUniformToBucket(const std::shared_ptr<SCustomShaderValue>& value, GLSLSizeBuckets& buckets,
                           GLSLValueList& samplers, bool passOverMatrix);
@@ -178,7 +158,8 @@ class CGLSLGenerator : public CShaderGenerator {
   bool WriteTypeName(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteIdentifier(std::string& out, const SASTNode& node, const SNodeContext& context);
   bool WriteCallName(std::string& out, const SASTNode& node, const SNodeContext& context);
-  bool WriteLimitError(bool tooDeep);
+  // Reports the depth limit or the size limit; writes no text.
+  bool LimitError(bool tooDeep);
   // Any list of node pointers: a node's children, a directive's arguments,
   // a function's parameters.
   template <typename TNodeList>
@@ -187,24 +168,20 @@ class CGLSLGenerator : public CShaderGenerator {
   bool WriteOperands(std::string& out, const SASTNode& node, const char* op,
                      const SNodeContext& context, int depth);
   bool IsColorOutputAssignment(const SASTNode& node, const SNodeContext& context) const;
-  bool TextLimitExceeded(const std::string& out);
 
   IGraph* graph;
   CGLSLMapper mapper;
-  int32 indentLevel;
-  std::string indent;
   uint32 paddingCount;
-  // Bytes of generated text this run has produced before the text being
-  // written now; with it the writers keep the whole run within
-  // kMaxGLSLTextBytes.
-  size_t runTextBytes = 0;
-  size_t maxTextBytes = kMaxGLSLTextBytes;
+  // The indentation and the size limit of the whole run: the stages
+  // finished so far are held by it, so that their text counts against the
+  // limit while the next one is written.
+  CTextWriter writer{"GLSL"};
   // The parameters and locals declared so far in the function being
   // written and still in scope (they hide a stage output of their name).
   std::vector<std::string_view> localNames;
 
   // What the stage being written adds to the node writer's rules; empty
-  // outside GenerateStage.
+  // outside WriteStage.
   // The pass flags that choose the stage's prelude functions.
   const SASTShaderPassFlags* stageFlags = nullptr;
   // Set when a call has been written as the prelude's transpose helper.

@@ -47,10 +47,6 @@ bool CGLSLGenerator::GenerateNode(std::string& out, uint32 shaderType,
   return WriteNode(out, node.get(), parentKind, context, 0);
 }
 
-bool CGLSLGenerator::TextLimitExceeded(const std::string& out) {
-  return out.size() > maxTextBytes || runTextBytes > maxTextBytes - out.size();
-}
-
 template <typename TNodeList>
 bool CGLSLGenerator::WriteChildren(std::string& out, const TNodeList& nodes, const char* separator,
                                    const SNodeContext& context, int depth) {
@@ -94,8 +90,8 @@ bool CGLSLGenerator::IsColorOutputAssignment(const SASTNode& node, const SNodeCo
          std::find(localNames.begin(), localNames.end(), std::string_view(node.left->text)) == localNames.end();
 }
 
-bool CGLSLGenerator::WriteLimitError(bool tooDeep) {
-  return AddError(tooDeep ? "Nesting is too deep.\n" : kGLSLTextTooLarge);
+bool CGLSLGenerator::LimitError(bool tooDeep) {
+  return tooDeep ? AddError("Nesting is too deep.\n") : AddError(writer.TooLargeMessage());
 }
 
 // The recursive path keeps its frames small (no string temporaries here),
@@ -106,8 +102,10 @@ bool CGLSLGenerator::WriteNode(std::string& out, const SASTNode* node, int32 par
   if (node == nullptr) {
     return true;
   }
-  if (depth > kMaxGLSLNodeDepth || TextLimitExceeded(out)) {
-    return WriteLimitError(depth > kMaxGLSLNodeDepth);
+  // The text so far and the run's held text against the limit, once per
+  // node: the appends below are small and bounded by the node's own text.
+  if (depth > kMaxGLSLNodeDepth || !writer.Fits(out)) {
+    return LimitError(depth > kMaxGLSLNodeDepth);
   }
   const char* op = BinaryOperator(node->type);
   if (op == nullptr) {
@@ -136,20 +134,20 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
     case NODE_IDENTIFIER:
       return WriteIdentifier(out, node, context);
     case NODE_BLOCK: {
-      out += indent;
+      out += writer.GetIndent();
       out += "{\n";
       const size_t outerNames = localNames.size();
       {
-        CIndentScope scope(*this);
+        CScopedIndent scope(writer);
         if (!WriteChildren(out, node.children, "", context, depth)) return false;
       }
       localNames.resize(outerNames);
-      out += indent;
+      out += writer.GetIndent();
       out += "}\n";
       return true;
     }
     case NODE_IF:
-      out += indent;
+      out += writer.GetIndent();
       out += "if(";
       if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
       out += ')';
@@ -157,17 +155,17 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       if (!WriteChildren(out, node.elseIfs, "", context, depth)) return false;
       return WriteNode(out, node.elseNode.get(), 0, context, next);
     case NODE_ELSE_IF:
-      out += indent;
+      out += writer.GetIndent();
       out += "else if(";
       if (!WriteNode(out, node.condition.get(), 0, context, next)) return false;
       out += ')';
       return WriteChildren(out, node.children, "", context, depth);
     case NODE_ELSE:
-      out += indent;
+      out += writer.GetIndent();
       out += "else";
       return WriteChildren(out, node.children, "", context, depth);
     case NODE_FOR: {
-      out += indent;
+      out += writer.GetIndent();
       out += "for(";
       const size_t outerNames = localNames.size();
       if (!WriteNode(out, node.init.get(), 0, context, next)) return false;
@@ -184,7 +182,7 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       if (node.preprocessor == nullptr) return false;
       // Several arguments (a #define with a name and a value) are joined by
       // one blank, so that the line keeps its meaning.
-      out += indent;
+      out += writer.GetIndent();
       out += '#';
       out += node.preprocessor->name;
       out += ' ';
@@ -192,12 +190,12 @@ bool CGLSLGenerator::WriteOtherNode(std::string& out, const SASTNode& node, cons
       out += '\n';
       return true;
     case NODE_STATEMENT:
-      out += indent;
+      out += writer.GetIndent();
       if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
       out += ";\n";
       return true;
     case NODE_RETURN:
-      out += indent;
+      out += writer.GetIndent();
       out += "return ";
       if (!WriteNode(out, node.left.get(), node.type, context, next)) return false;
       out += ";\n";

@@ -72,10 +72,14 @@ bool CGLSLGenerator::GenerateProgram(uint32 shaderType, std::string& text,
 }
 
 bool CGLSLGenerator::WriteStruct(std::string& out, const SASTNode& node, const SNodeContext& context) {
-  out += indent + "struct " + node.text + "\n";
-  out += indent + "{\n";
+  out += writer.GetIndent();
+  out += "struct ";
+  out += node.text;
+  out += '\n';
+  out += writer.GetIndent();
+  out += "{\n";
   {
-    CIndentScope scope(*this);
+    CScopedIndent scope(writer);
     // Members are reached after a '.', which is never renamed, so their
     // declarations keep the names a suffixed uniform would take.
     std::set<std::string> suffixed;
@@ -89,7 +93,8 @@ bool CGLSLGenerator::WriteStruct(std::string& out, const SASTNode& node, const S
       return false;
     }
   }
-  out += indent + "};\n";
+  out += writer.GetIndent();
+  out += "};\n";
   // Only a complete struct can be called as a constructor.
   mapper.AddUserFunction(node.text);
   return true;
@@ -102,7 +107,7 @@ bool CGLSLGenerator::WriteFunction(std::string& out, const SFunction& function,
   // The names its parameters and locals declare, while they are in scope.
   localNames.clear();
   const uint32 returnType = GetCommonCompileParam()->GetTypeId(function.returnType);
-  out += indent;
+  out += writer.GetIndent();
   out += returnType != TYPE_UNKNOWN
              ? GetGLSLTypeName(static_cast<int32>(returnType), context.precisions)
              : function.returnType;

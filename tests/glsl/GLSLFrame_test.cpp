@@ -271,4 +271,32 @@ TEST(GLSLFrameTest, TextBeyondTheLimitFails) {
   EXPECT_EQ(tiny.GetIndentLevel(), 0);
 }
 
+TEST(GLSLFrameTest, EveryRunOfOneGeneratorStartsWithinTheLimitAgain) {
+  const SCompileOutcome compiled = Compile(OnePass(kSimplePass));
+  graphgl::CGraph graph;
+  // The padding names of a later run have more digits: its text is measured
+  // (the runs after the first one are of one size).
+  CGLSLGenerator unlimited(&graph);
+  ASSERT_TRUE(unlimited.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  ASSERT_TRUE(unlimited.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  const auto& stages = std::get<0>(unlimited.GetCustomShaderDescriptor()->passes.at(1)).stages;
+  const size_t runBytes = stages.at(0)->code.size() + stages.at(1)->code.size();
+
+  // The stages of the first run do not count in the second.
+  CGLSLGenerator generator(&graph);
+  generator.SetTextLimitForTesting(runBytes);
+  ASSERT_TRUE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  EXPECT_TRUE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+
+  // A refused run leaves neither its overflow nor its text to the next one.
+  generator.SetTextLimitForTesting(100);
+  EXPECT_FALSE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  generator.SetTextLimitForTesting(runBytes);
+  EXPECT_TRUE(generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {}));
+  EXPECT_EQ(generator.GetCompileStatus()->messages,
+            (std::vector<std::string>{"Generated GLSL text is too large: it would exceed 64 MiB.\n",
+                                      "Failed to generate Program code.\n"}));
+  EXPECT_EQ(generator.GetCustomShaderDescriptor()->passes.size(), 3u);
+}
+
 }  // namespace
