@@ -56,7 +56,6 @@ class CShaderParser {
 
   // Counts one level of nesting while it lives. Past the limit it reports
   // "Nesting is too deep." and is not entered, and the reader fails.
-  // Inline: entered for every statement and expression.
   class CNestingLevel {
    public:
     explicit CNestingLevel(CShaderParser& owner)
@@ -108,8 +107,7 @@ class CShaderParser {
   // stands past the list), or only line feeds are left (the cursor then parks
   // on the last of them). Either way the current token is the no-token value,
   // so a source reads the same with and without a final line feed; the
-  // located report still names the last token consumed. Inline, as Current()
-  // and Consume() are: asked at almost every token.
+  // located report still names the last token consumed.
   bool IsAtEnd() const { return Current().type == TOKEN_NONE; }
   // The token at the cursor, or the no-token value at the end: worked out
   // by FollowCursor() whenever the parser has moved the cursor, since
@@ -131,9 +129,8 @@ class CShaderParser {
     }
   }
 
-  // Token primitives. Accept and Peek are asked for a written text at almost
-  // every step, so they are inline: the comparison with a text of one or
-  // two characters then needs no loop.
+  // Token primitives: whether the token at the cursor has a written text,
+  // taking it (Accept) or leaving it (Peek).
   bool Accept(const char* text) {
     const SToken& token = Current();
     if (token.type == TOKEN_NONE || !HasText(token, text)) {
@@ -162,9 +159,7 @@ class CShaderParser {
     }
     return i == size;
   }
-  // Accept, or report what stands at the cursor and fail. Inline like
-  // Accept, so that the comparison with the written text needs no loop;
-  // only the report is out of line.
+  // Accept, or report what stands at the cursor and fail.
   bool Expect(const char* text) {
     if (Accept(text)) {
       return true;
@@ -208,9 +203,8 @@ class CShaderParser {
   bool IsFunctionStart();
   bool IsDeclarationStart() const;
 
-  // Node factories.
-  // Inline: a parse makes a node for almost every token. A node's child
-  // lists live in the arena with it; a text is made in place with it.
+  // Node factories. A node's child lists live in the arena with it; a text
+  // is made in place with it.
   NodePtr MakeNode(int32 type) {
     SASTNode* node = arena->MakeDense<SASTNode>(arena.get());
     node->type = type;

@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "frontend/InlineStack.h"
+#include "frontend/Inlining.h"
 #include "frontend/ShaderParser.h"
 
 namespace shaderengine {
 
 // The steps of one operand (the readers from the assignment level down to a
 // primary, and the operator helpers they use) are each called from one or
-// two places: they are folded into the reader that calls them, so that an
-// operand costs one call per level of recursion instead of one per step.
-#if defined(__GNUC__)
-#define LUMO_EXPRESSION_STEP inline __attribute__((always_inline))
-#else
-#define LUMO_EXPRESSION_STEP inline
-#endif
+// two places and are folded into the reader that calls them
+// (LUMO_ALWAYS_INLINE).
 
 namespace {
 
@@ -132,7 +128,7 @@ int32 TreeHeight(const SASTNode& root) {
 
 // The node type of the level's operator at the cursor, consumed; NODE_NONE
 // when the token is none of them.
-LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptBinaryOperator(int32 level) {
+LUMO_ALWAYS_INLINE int32 CShaderParser::AcceptBinaryOperator(int32 level) {
   const SOperatorRole& role = RoleOf(Current());
   if (role.binaryLevel != level) {
     return NODE_NONE;
@@ -143,7 +139,7 @@ LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptBinaryOperator(int32 level) {
 
 // The same for a prefix operator; "+" gives NODE_ADD, which stands for no
 // node at all.
-LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptPrefixOperator() {
+LUMO_ALWAYS_INLINE int32 CShaderParser::AcceptPrefixOperator() {
   const int32 type = RoleOf(Current()).prefixType;
   if (type != NODE_NONE) {
     Consume();
@@ -152,7 +148,7 @@ LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptPrefixOperator() {
 }
 
 // The node of a binary operator over out and right, in out.
-LUMO_EXPRESSION_STEP bool CShaderParser::CombineBinary(int32 type, SParsedNode& out, const SParsedNode& right) {
+LUMO_ALWAYS_INLINE bool CShaderParser::CombineBinary(int32 type, SParsedNode& out, const SParsedNode& right) {
   out.node = MakeBinaryNode(type, out.node, right.node);
   return Measured(out, 1 + std::max(out.height, right.height));
 }
@@ -168,7 +164,7 @@ bool CShaderParser::ReadExpression(SParsedNode& out) {
 
 // ReadAssignment: Logical [ ("=" | "+=" | "-=" | "*=" | "/=") Assignment ]
 // Right-associative: a = b += c is a = (b += c).
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadAssignment(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadAssignment(SParsedNode& out) {
   if (!ReadBinary(LEVEL_LOGICAL, out)) {
     return false;
   }
@@ -222,7 +218,7 @@ bool CShaderParser::ReadBinary(int32 minLevel, SParsedNode& out) {
 
 // ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
 // A unary minus is a NODE_SUB over an empty number; a unary plus makes no node.
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadUnary(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadUnary(SParsedNode& out) {
   const int32 type = AcceptPrefixOperator();
   if (type == NODE_NONE) {
     return ReadPostfix(out);
@@ -255,7 +251,7 @@ bool CShaderParser::ReadPrefixOperand(int32 type, SParsedNode& out) {
 
 // ReadPostfix: Primary { "[" Expression "]" [ "(" CallArguments ] |
 //   "." IDENTIFIER | "++" | "--" }
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadPostfix(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadPostfix(SParsedNode& out) {
   if (!ReadPrimary(out)) {
     return false;
   }
@@ -316,7 +312,7 @@ bool CShaderParser::ReadIndexSuffix(SParsedNode& out) {
 }
 
 // ReadPrimary: "(" Expression ")" | NameOrCall | Literal
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadPrimary(SParsedNode& out) {
   if (!CheckNodeBudget()) {
     return false;
   }
@@ -336,7 +332,7 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(SParsedNode& out) {
 
 // ReadNameOrCall: Name [ "(" CallArguments ]
 // A type name before "(" is a constructor call such as vec4(1.0).
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadNameOrCall(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadNameOrCall(SParsedNode& out) {
   const std::string_view name = TryReadName();
   if (Accept("(")) {
     return ReadCallArguments(std::string(name), out);
@@ -345,7 +341,7 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadNameOrCall(SParsedNode& out) {
 }
 
 // ReadLiteral: STRING | NUMBER
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadLiteral(SParsedNode& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadLiteral(SParsedNode& out) {
   if (IsStringLiteral()) {
     std::string text;
     ReadStringLiteral(text);
