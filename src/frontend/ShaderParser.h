@@ -88,8 +88,9 @@ class CShaderParser {
 
   // Limits.
   bool CheckNodeBudget();
-  // Every reader that hands out a tree states its height here; a tree that
-  // would be too tall for the recursive passes over it fails.
+  // Every reader that hands out a tree gives it its height here; a tree
+  // that would be too tall for the recursive passes over it fails, here or,
+  // for a tree that is still growing, in CheckHeight.
   bool Measured(SParsedNode& out, int32 height) {
     out.height = height;
     return CheckHeight(out);
