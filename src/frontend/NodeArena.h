@@ -42,7 +42,6 @@ class CNodeArena {
 
   // Memory for bytes bytes aligned to alignment (at most that of
   // std::max_align_t); it stays valid until the arena is destroyed.
-  // Inline: it is asked for every node; only a new block is out of line.
   void* Allocate(std::size_t bytes, std::size_t alignment) {
     const std::size_t offset = (used + alignment - 1) / alignment * alignment;
     if (current == nullptr || offset > capacity || bytes > capacity - offset) {

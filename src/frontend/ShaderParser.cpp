@@ -281,19 +281,19 @@ std::shared_ptr<SASTPreprocessor> CShaderParser::MakeDirective() {
 }
 
 // A declared variable; its name goes through the name rule, so an
-// object-like macro of that name gives its value. Sets lastHeight.
-bool CShaderParser::MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out) {
-  NodePtr nameNode;
+// object-like macro of that name gives its value.
+bool CShaderParser::MakeVariableNode(std::string_view typeName, std::string_view name, SParsedNode& out) {
+  SParsedNode nameNode;
   if (!MakeNameNode(name, nameNode)) {
     return false;
   }
-  const int32 nameHeight = lastHeight;
-  out = MakeNode(NODE_VAR_DECL);
-  out->left = MakeTextNode(NODE_TYPE, typeName);
-  out->left->isLeft = true;
-  out->right = nameNode;
-  out->right->isLeft = false;
-  return Measured(1 + std::max(1, nameHeight));
+  out.node = MakeNode(NODE_VAR_DECL);
+  SASTNode& variable = *out.node;
+  variable.left = MakeTextNode(NODE_TYPE, typeName);
+  variable.left->isLeft = true;
+  variable.right = std::move(nameNode.node);
+  variable.right->isLeft = false;
+  return Measured(out, 1 + std::max(1, nameNode.height));
 }
 
 CShaderParser::NodePtr CShaderParser::MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive) {

@@ -47,9 +47,15 @@ class CShaderParser {
  private:
   using NodePtr = std::shared_ptr<SASTNode>;
 
+  // What a reader of a tree hands out: the tree and its height, the longest
+  // path from its root to a leaf in nodes, directive arguments included.
+  struct SParsedNode {
+    NodePtr node;
+    int32 height = 0;
+  };
+
   // Counts one level of nesting while it lives. Past the limit it reports
   // "Nesting is too deep." and is not entered, and the reader fails.
-  // Inline: entered for every statement and expression.
   class CNestingLevel {
    public:
     explicit CNestingLevel(CShaderParser& owner)
@@ -82,13 +88,17 @@ class CShaderParser {
 
   // Limits.
   bool CheckNodeBudget();
-  // Every reader that hands out a tree states its height here; a tree that
-  // would be too tall for the recursive passes over it fails.
-  bool Measured(int32 height) {
-    if (height > kMaxTreeHeight) {
+  // Every reader that hands out a tree gives it its height here; a tree
+  // that would be too tall for the recursive passes over it fails, here or,
+  // for a tree that is still growing, in CheckHeight.
+  bool Measured(SParsedNode& out, int32 height) {
+    out.height = height;
+    return CheckHeight(out);
+  }
+  bool CheckHeight(const SParsedNode& tree) {
+    if (tree.height > kMaxTreeHeight) {
       return ReportNestingTooDeep();
     }
-    lastHeight = height;
     return true;
   }
   bool ReportNestingTooDeep();
@@ -98,8 +108,7 @@ class CShaderParser {
   // stands past the list), or only line feeds are left (the cursor then parks
   // on the last of them). Either way the current token is the no-token value,
   // so a source reads the same with and without a final line feed; the
-  // located report still names the last token consumed. Inline, as Current()
-  // and Consume() are: asked at almost every token.
+  // located report still names the last token consumed.
   bool IsAtEnd() const { return Current().type == TOKEN_NONE; }
   // The token at the cursor, or the no-token value at the end: worked out
   // by FollowCursor() whenever the parser has moved the cursor, since
@@ -121,9 +130,8 @@ class CShaderParser {
     }
   }
 
-  // Token primitives. Accept and Peek are asked for a written text at almost
-  // every step, so they are inline: the comparison with a text of one or
-  // two characters then needs no loop.
+  // Token primitives: whether the token at the cursor has a written text,
+  // taking it (Accept) or leaving it (Peek).
   bool Accept(const char* text) {
     const SToken& token = Current();
     if (token.type == TOKEN_NONE || !HasText(token, text)) {
@@ -152,9 +160,7 @@ class CShaderParser {
     }
     return i == size;
   }
-  // Accept, or report what stands at the cursor and fail. Inline like
-  // Accept, so that the comparison with the written text needs no loop;
-  // only the report is out of line.
+  // Accept, or report what stands at the cursor and fail.
   bool Expect(const char* text) {
     if (Accept(text)) {
       return true;
@@ -198,9 +204,8 @@ class CShaderParser {
   bool IsFunctionStart();
   bool IsDeclarationStart() const;
 
-  // Node factories.
-  // Inline: a parse makes a node for almost every token. A node's child
-  // lists live in the arena with it; a text is made in place with it.
+  // Node factories. A node's child lists live in the arena with it; a text
+  // is made in place with it.
   NodePtr MakeNode(int32 type) {
     SASTNode* node = arena->MakeDense<SASTNode>(arena.get());
     node->type = type;
@@ -230,8 +235,8 @@ class CShaderParser {
     ++nodeCount;
     return UnownedPointer(arena->MakeDense<SASTNode>(type, text, arena.get()));
   }
-  bool MakeVariableNode(std::string_view typeName, std::string_view name, NodePtr& out);
-  bool MakeNameNode(std::string_view name, NodePtr& out);
+  bool MakeVariableNode(std::string_view typeName, std::string_view name, SParsedNode& out);
+  bool MakeNameNode(std::string_view name, SParsedNode& out);
   NodePtr MakePreprocessorNode(const std::shared_ptr<SASTPreprocessor>& directive);
 
   // File, pass and blocks.
@@ -257,43 +262,48 @@ class CShaderParser {
   bool ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& program, std::string& shaderTypeWord,
                          bool withHeader);
   bool ReadProgramDirective(SASTShaderProgram& program);
-  bool ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive);
-  bool ReadStruct(NodePtr& out);
+  // argumentHeight receives the height of the tallest argument (0 for none).
+  bool ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive, int32& argumentHeight);
+  bool ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive) {
+    int32 argumentHeight = 0;
+    return ReadPreprocessor(directive, argumentHeight);
+  }
+  bool ReadStruct(SParsedNode& out);
   bool ReadFunction(std::shared_ptr<SFunction>& function);
 
   // Statements and declarations.
-  bool ReadStatement(NodePtr& out);
-  bool ReadReturn(NodePtr& out);
-  bool ReadBlock(NodePtr& out);
-  bool ReadIf(NodePtr& out);
-  bool ReadConditionalBody(NodePtr& node, int32& height);
-  bool ReadFor(NodePtr& out);
-  bool ReadExpressionStatement(NodePtr& out);
-  bool ReadDirectiveStatement(NodePtr& out);
-  bool ReadDeclaration(bool isStatement, NodePtr& out);
+  bool ReadStatement(SParsedNode& out);
+  bool ReadReturn(SParsedNode& out);
+  bool ReadBlock(SParsedNode& out);
+  bool ReadIf(SParsedNode& out);
+  bool ReadConditionalBody(SParsedNode& branch);
+  bool ReadFor(SParsedNode& out);
+  bool ReadExpressionStatement(SParsedNode& out);
+  bool ReadDirectiveStatement(SParsedNode& out);
+  bool ReadDeclaration(bool isStatement, SParsedNode& out);
   bool ReadParameterList(std::vector<NodePtr>& params);
-  bool ReadCallArguments(std::string name, NodePtr& out);
+  bool ReadCallArguments(std::string name, SParsedNode& out);
 
   // Expressions, lowest level first.
-  bool ReadExpression(NodePtr& out);
-  bool ReadAssignment(NodePtr& out);
-  bool ReadAssignedValue(int32 type, NodePtr& out);
-  bool ReadBinary(int32 minLevel, NodePtr& out);
-  bool ReadUnary(NodePtr& out);
-  bool ReadPrefixOperand(int32 type, NodePtr& out);
-  bool ReadPostfix(NodePtr& out);
-  bool ReadIndexSuffix(NodePtr& out, int32& height);
-  bool ReadPrimary(NodePtr& out);
-  bool ReadNameOrCall(NodePtr& out);
-  bool ReadLiteral(NodePtr& out);
+  bool ReadExpression(SParsedNode& out);
+  bool ReadAssignment(SParsedNode& out);
+  bool ReadAssignedValue(int32 type, SParsedNode& out);
+  bool ReadBinary(int32 minLevel, SParsedNode& out);
+  bool ReadUnary(SParsedNode& out);
+  bool ReadPrefixOperand(int32 type, SParsedNode& out);
+  bool ReadPostfix(SParsedNode& out);
+  bool ReadIndexSuffix(SParsedNode& out);
+  bool ReadPrimary(SParsedNode& out);
+  bool ReadNameOrCall(SParsedNode& out);
+  bool ReadLiteral(SParsedNode& out);
   int32 AcceptBinaryOperator(int32 level);
   int32 AcceptPrefixOperator();
-  bool CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right);
+  bool CombineBinary(int32 type, SParsedNode& out, const SParsedNode& right);
 
   // Macro expansion on trees.
   bool CopyMacroTree(const NodePtr& source, NodePtr& copy);
   NodePtr CopyIntoArena(const SASTNode& source);
-  bool ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreprocessor>& directive, int32 argumentHeight);
+  bool ExpandMacro(SParsedNode& call, const std::shared_ptr<SASTPreprocessor>& directive, int32 argumentHeight);
   bool SubstituteMacroParameters(NodePtr& node, const std::map<std::string, NodePtr>& parameters);
 
   std::shared_ptr<SCompileStatus> status;
@@ -315,8 +325,6 @@ class CShaderParser {
   int32 nestingDepth = 0;
   // Nodes made so far by this parse.
   std::size_t nodeCount = 0;
-  // The height of the tree that the last successful reader handed out.
-  int32 lastHeight = 0;
   // The no-token value Current() gives at the end, and the token at the
   // cursor (see FollowCursor).
   const SToken noToken;

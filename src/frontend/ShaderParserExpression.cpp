@@ -6,19 +6,15 @@
 #include <vector>
 
 #include "frontend/InlineStack.h"
+#include "frontend/Inlining.h"
 #include "frontend/ShaderParser.h"
 
 namespace shaderengine {
 
 // The steps of one operand (the readers from the assignment level down to a
 // primary, and the operator helpers they use) are each called from one or
-// two places: they are folded into the reader that calls them, so that an
-// operand costs one call per level of recursion instead of one per step.
-#if defined(__GNUC__)
-#define LUMO_EXPRESSION_STEP inline __attribute__((always_inline))
-#else
-#define LUMO_EXPRESSION_STEP inline
-#endif
+// two places and are folded into the reader that calls them
+// (LUMO_ALWAYS_INLINE).
 
 namespace {
 
@@ -132,7 +128,7 @@ int32 TreeHeight(const SASTNode& root) {
 
 // The node type of the level's operator at the cursor, consumed; NODE_NONE
 // when the token is none of them.
-LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptBinaryOperator(int32 level) {
+LUMO_ALWAYS_INLINE int32 CShaderParser::AcceptBinaryOperator(int32 level) {
   const SOperatorRole& role = RoleOf(Current());
   if (role.binaryLevel != level) {
     return NODE_NONE;
@@ -143,7 +139,7 @@ LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptBinaryOperator(int32 level) {
 
 // The same for a prefix operator; "+" gives NODE_ADD, which stands for no
 // node at all.
-LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptPrefixOperator() {
+LUMO_ALWAYS_INLINE int32 CShaderParser::AcceptPrefixOperator() {
   const int32 type = RoleOf(Current()).prefixType;
   if (type != NODE_NONE) {
     Consume();
@@ -151,16 +147,14 @@ LUMO_EXPRESSION_STEP int32 CShaderParser::AcceptPrefixOperator() {
   return type;
 }
 
-// The node of a binary operator over out and right; lastHeight holds the
-// height of right.
-LUMO_EXPRESSION_STEP bool CShaderParser::CombineBinary(int32 type, NodePtr& out, int32 leftHeight, const NodePtr& right) {
-  const int32 rightHeight = lastHeight;
-  out = MakeBinaryNode(type, out, right);
-  return Measured(1 + std::max(leftHeight, rightHeight));
+// The node of a binary operator over out and right, in out.
+LUMO_ALWAYS_INLINE bool CShaderParser::CombineBinary(int32 type, SParsedNode& out, const SParsedNode& right) {
+  out.node = MakeBinaryNode(type, out.node, right.node);
+  return Measured(out, 1 + std::max(out.height, right.height));
 }
 
 // ReadExpression: Assignment
-bool CShaderParser::ReadExpression(NodePtr& out) {
+bool CShaderParser::ReadExpression(SParsedNode& out) {
   CNestingLevel level(*this);
   if (!level.Entered()) {
     return false;
@@ -170,7 +164,7 @@ bool CShaderParser::ReadExpression(NodePtr& out) {
 
 // ReadAssignment: Logical [ ("=" | "+=" | "-=" | "*=" | "/=") Assignment ]
 // Right-associative: a = b += c is a = (b += c).
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadAssignment(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadAssignment(SParsedNode& out) {
   if (!ReadBinary(LEVEL_LOGICAL, out)) {
     return false;
   }
@@ -183,14 +177,13 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadAssignment(NodePtr& out) {
 
 // The right side of an assignment operator of the given type, then the
 // operator's node over out and it.
-bool CShaderParser::ReadAssignedValue(int32 type, NodePtr& out) {
-  const int32 leftHeight = lastHeight;
+bool CShaderParser::ReadAssignedValue(int32 type, SParsedNode& out) {
   CNestingLevel level(*this);
   if (!level.Entered()) {
     return false;
   }
-  NodePtr right;
-  return ReadAssignment(right) && CombineBinary(type, out, leftHeight, right);
+  SParsedNode right;
+  return ReadAssignment(right) && CombineBinary(type, out, right);
 }
 
 // The binary levels, lowest first, each left-associative:
@@ -204,7 +197,7 @@ bool CShaderParser::ReadAssignedValue(int32 type, NodePtr& out) {
 // minLevel or above. It consumes the same tokens and combines the same nodes
 // in the same order as one reader per level would, without passing through
 // every level for each operand.
-bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
+bool CShaderParser::ReadBinary(int32 minLevel, SParsedNode& out) {
   if (!ReadUnary(out)) {
     return false;
   }
@@ -216,9 +209,8 @@ bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
     }
     const int32 type = role.binaryType;
     Consume();
-    const int32 leftHeight = lastHeight;
-    NodePtr right;
-    if (!ReadBinary(level + 1, right) || !CombineBinary(type, out, leftHeight, right)) {
+    SParsedNode right;
+    if (!ReadBinary(level + 1, right) || !CombineBinary(type, out, right)) {
       return false;
     }
   }
@@ -226,7 +218,7 @@ bool CShaderParser::ReadBinary(int32 minLevel, NodePtr& out) {
 
 // ReadUnary: ("+" | "-" | "++" | "--") Unary | Postfix
 // A unary minus is a NODE_SUB over an empty number; a unary plus makes no node.
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadUnary(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadUnary(SParsedNode& out) {
   const int32 type = AcceptPrefixOperator();
   if (type == NODE_NONE) {
     return ReadPostfix(out);
@@ -236,62 +228,60 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadUnary(NodePtr& out) {
 
 // The operand of a prefix operator of the given type, then the operator's
 // node over it.
-bool CShaderParser::ReadPrefixOperand(int32 type, NodePtr& out) {
+bool CShaderParser::ReadPrefixOperand(int32 type, SParsedNode& out) {
   CNestingLevel level(*this);
   if (!level.Entered()) {
     return false;
   }
-  NodePtr operand;
+  SParsedNode operand;
   if (!ReadUnary(operand)) {
     return false;
   }
-  const int32 operandHeight = lastHeight;
   if (type == NODE_ADD) {
-    out = operand;
+    out = std::move(operand);
     return true;
   }
   if (type == NODE_SUB) {
-    out = MakeBinaryNode(NODE_SUB, MakeNode(NODE_NUMBER), operand);
-    return Measured(1 + std::max(1, operandHeight));
+    out.node = MakeBinaryNode(NODE_SUB, MakeNode(NODE_NUMBER), operand.node);
+    return Measured(out, 1 + std::max(1, operand.height));
   }
-  out = MakeUnaryNode(type, operand);
-  return Measured(1 + operandHeight);
+  out.node = MakeUnaryNode(type, operand.node);
+  return Measured(out, 1 + operand.height);
 }
 
 // ReadPostfix: Primary { "[" Expression "]" [ "(" CallArguments ] |
 //   "." IDENTIFIER | "++" | "--" }
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadPostfix(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadPostfix(SParsedNode& out) {
   if (!ReadPrimary(out)) {
     return false;
   }
-  int32 height = lastHeight;
   for (;;) {
     // Most primaries have no suffix: a token that begins with none of the
     // suffixes' first characters ends the loop at once.
     const std::string_view next = Current().text;
     if (next.empty() || (next[0] != '[' && next[0] != '.' && next[0] != '+' && next[0] != '-')) {
-      return Measured(height);
+      return true;
     }
     if (Accept("[")) {
-      if (!ReadIndexSuffix(out, height)) {
+      if (!ReadIndexSuffix(out)) {
         return false;
       }
     } else if (Accept(".")) {
-      out = MakeUnaryNode(NODE_MEMBER, out);
-      if (!ReadIdentifier(out->text)) {
+      out.node = MakeUnaryNode(NODE_MEMBER, out.node);
+      if (!ReadIdentifier(out.node->text)) {
         return ReportUnexpectedToken();
       }
-      ++height;
+      ++out.height;
     } else if (Accept("++")) {
-      out = MakeUnaryNode(NODE_POST_INC, out);
-      ++height;
+      out.node = MakeUnaryNode(NODE_POST_INC, out.node);
+      ++out.height;
     } else if (Accept("--")) {
-      out = MakeUnaryNode(NODE_POST_DEC, out);
-      ++height;
+      out.node = MakeUnaryNode(NODE_POST_DEC, out.node);
+      ++out.height;
     } else {
-      return Measured(height);
+      return true;
     }
-    if (!Measured(height)) {
+    if (!CheckHeight(out)) {
       return false;
     }
   }
@@ -299,30 +289,30 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadPostfix(NodePtr& out) {
 
 // ReadIndexSuffix: Expression "]" [ "(" CallArguments ]
 // Called after "["; an element list right after the "]" makes an array
-// constructor of the index node.
-bool CShaderParser::ReadIndexSuffix(NodePtr& out, int32& height) {
-  NodePtr index;
+// constructor of the index node. The caller measures the height.
+bool CShaderParser::ReadIndexSuffix(SParsedNode& out) {
+  SParsedNode index;
   if (!ReadExpression(index)) {
     return false;
   }
-  height = 1 + std::max(height, lastHeight);
-  out = MakeBinaryNode(NODE_ARR_INDEX, out, index);
+  out.height = 1 + std::max(out.height, index.height);
+  out.node = MakeBinaryNode(NODE_ARR_INDEX, out.node, index.node);
   if (!Expect("]")) {
     return ReportUnexpectedToken();
   }
   if (Accept("(")) {
-    NodePtr elements;
+    SParsedNode elements;
     if (!ReadCallArguments(kArrayInitCallName, elements)) {
       return false;
     }
-    height = 1 + std::max(height, lastHeight);
-    out = MakeBinaryNode(NODE_ARR_CONSTRUCTOR, out, elements);
+    out.height = 1 + std::max(out.height, elements.height);
+    out.node = MakeBinaryNode(NODE_ARR_CONSTRUCTOR, out.node, elements.node);
   }
   return true;
 }
 
 // ReadPrimary: "(" Expression ")" | NameOrCall | Literal
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadPrimary(SParsedNode& out) {
   if (!CheckNodeBudget()) {
     return false;
   }
@@ -333,7 +323,7 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(NodePtr& out) {
   if (!ReadExpression(out)) {
     return false;
   }
-  out->isParenthesized = true;
+  out.node->isParenthesized = true;
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
@@ -342,7 +332,7 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadPrimary(NodePtr& out) {
 
 // ReadNameOrCall: Name [ "(" CallArguments ]
 // A type name before "(" is a constructor call such as vec4(1.0).
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadNameOrCall(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadNameOrCall(SParsedNode& out) {
   const std::string_view name = TryReadName();
   if (Accept("(")) {
     return ReadCallArguments(std::string(name), out);
@@ -351,38 +341,38 @@ LUMO_EXPRESSION_STEP bool CShaderParser::ReadNameOrCall(NodePtr& out) {
 }
 
 // ReadLiteral: STRING | NUMBER
-LUMO_EXPRESSION_STEP bool CShaderParser::ReadLiteral(NodePtr& out) {
+LUMO_ALWAYS_INLINE bool CShaderParser::ReadLiteral(SParsedNode& out) {
   if (IsStringLiteral()) {
     std::string text;
     ReadStringLiteral(text);
-    out = MakeTextNode(NODE_STRING, text);
-    return Measured(1);
+    out.node = MakeTextNode(NODE_STRING, text);
+    return Measured(out, 1);
   }
   SToken number;
   if (!ReadNumber(number)) {
     return ReportUnexpectedToken();
   }
-  out = MakeTextNode(NODE_NUMBER, number.text);
-  return Measured(1);
+  out.node = MakeTextNode(NODE_NUMBER, number.text);
+  return Measured(out, 1);
 }
 
 // The name rule: "true" and "false" are booleans whatever the macros say; a
 // name whose #define has exactly two arguments gives a fresh copy of its
 // value (for a function-like macro, its body); any other name is an
 // identifier.
-bool CShaderParser::MakeNameNode(std::string_view name, NodePtr& out) {
+bool CShaderParser::MakeNameNode(std::string_view name, SParsedNode& out) {
   if (name == "true" || name == "false") {
-    out = MakeTextNode(NODE_BOOL, name);
-    return Measured(1);
+    out.node = MakeTextNode(NODE_BOOL, name);
+    return Measured(out, 1);
   }
   if (MayBeMacro(name)) {
     const auto macro = macros.find(name);
     if (macro != macros.end() && macro->second->args.size() == 2) {
-      return CopyMacroTree(macro->second->args[1], out) && Measured(TreeHeight(*out));
+      return CopyMacroTree(macro->second->args[1], out.node) && Measured(out, TreeHeight(*out.node));
     }
   }
-  out = MakeTextNode(NODE_IDENTIFIER, name);
-  return Measured(1);
+  out.node = MakeTextNode(NODE_IDENTIFIER, name);
+  return Measured(out, 1);
 }
 
 // A deep copy made in this parse's arena, like the node's own copy on the
@@ -421,15 +411,15 @@ bool CShaderParser::CopyMacroTree(const NodePtr& source, NodePtr& copy) {
 // which every parameter name stands for a copy of its argument. A directive
 // or call that does not fit leaves the call as it was read; only the limits
 // can fail it. argumentHeight is the height of the tallest argument.
-bool CShaderParser::ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreprocessor>& directive,
+bool CShaderParser::ExpandMacro(SParsedNode& call, const std::shared_ptr<SASTPreprocessor>& directive,
                                 int32 argumentHeight) {
   if (directive->args.size() != 2) {
-    return Measured(1 + argumentHeight);
+    return Measured(call, 1 + argumentHeight);
   }
   const SASTNodeList& parameters = directive->args[0]->children;
-  const SASTNodeList& arguments = call->children;
+  const SASTNodeList& arguments = call.node->children;
   if (parameters.size() != arguments.size()) {
-    return Measured(1 + argumentHeight);
+    return Measured(call, 1 + argumentHeight);
   }
   std::map<std::string, NodePtr> argumentsByName;
   for (size_t i = 0; i < parameters.size(); ++i) {
@@ -441,8 +431,8 @@ bool CShaderParser::ExpandMacro(NodePtr& call, const std::shared_ptr<SASTPreproc
   if (!CopyMacroTree(directive->args[1], body) || !SubstituteMacroParameters(body, argumentsByName)) {
     return false;
   }
-  call = body;
-  return Measured(TreeHeight(*call));
+  call.node = body;
+  return Measured(call, TreeHeight(*call.node));
 }
 
 // Walks the copied body without recursion: a call's arguments, and the two

@@ -1,6 +1,7 @@
 // The top of the grammar: the #version line, shader and library files, the
 // passes of a shader and the statement blocks of a pass.
 #include <limits>
+#include <utility>
 
 #include "frontend/ShaderParser.h"
 
@@ -276,11 +277,11 @@ bool CShaderParser::ReadStatementBlock(const std::string& word, std::string* sha
     return ReportUnexpectedToken();
   }
   while (!AcceptCloseBrace()) {
-    NodePtr statement;
+    SParsedNode statement;
     if (!ReadStatement(statement)) {
       return statementFailure != nullptr ? AddError(statementFailure) : false;
     }
-    statements.push_back(statement);
+    statements.push_back(std::move(statement.node));
   }
   return true;
 }

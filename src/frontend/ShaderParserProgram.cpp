@@ -1,6 +1,7 @@
 // Shader programs and library bodies, directive lines, structs and functions.
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "frontend/ShaderParser.h"
 
@@ -64,17 +65,17 @@ bool CShaderParser::ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& 
       }
       program->functions.push_back(function);
     } else if (IsStructStart()) {
-      NodePtr structNode;
+      SParsedNode structNode;
       if (!ReadStruct(structNode)) {
         return AddError("Failed to read struct declaration.\n");
       }
-      program->structs.push_back(structNode);
+      program->structs.push_back(std::move(structNode.node));
     } else if (!IsDirectiveStart()) {
-      NodePtr statement;
+      SParsedNode statement;
       if (!ReadStatement(statement)) {
         return AddError("Failed to read global variable.\n");
       }
-      program->globals.push_back(statement);
+      program->globals.push_back(std::move(statement.node));
     } else if (!ReadProgramDirective(*program)) {
       return false;
     }
@@ -120,9 +121,8 @@ bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
 
 // ReadPreprocessor: "#" DIRECTIVE { Expression } up to the end of its line
 // The line ends at its line feed, also within an argument, and at the end of
-// the source with or without a final line feed. Sets lastHeight
-// to the height of the tallest argument.
-bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive) {
+// the source with or without a final line feed.
+bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directive, int32& argumentHeight) {
   directive = MakeDirective();
   if (!Expect("#") || !ReadDirectiveName(directive->name)) {
     return ReportUnexpectedToken();
@@ -131,9 +131,8 @@ bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directiv
   if (directive->type == PREPROCESSOR_NONE) {
     return ReportParseError("Unknown preprocessor directive: " + directive->name + "\n");
   }
-  int32 tallest = 0;
+  argumentHeight = 0;
   if (tokens->IsNewLineBefore() || IsAtEnd()) {
-    lastHeight = tallest;
     return true;
   }
   // The arguments are read as if the source ended with the line: no
@@ -156,39 +155,38 @@ bool CShaderParser::ReadPreprocessor(std::shared_ptr<SASTPreprocessor>& directiv
   };
   const CLineOnly lineOnly(*this);
   while (!IsAtEnd()) {
-    NodePtr argument;
+    SParsedNode argument;
     if (!ReadExpression(argument)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
+    argumentHeight = std::max(argumentHeight, argument.height);
     if (directive->args.empty()) {
       directive->args.reserve(kFirstArgumentCapacity);
     }
-    directive->args.push_back(argument);
+    directive->args.push_back(std::move(argument.node));
   }
-  lastHeight = tallest;
   return true;
 }
 
 // ReadStruct: "struct" IDENTIFIER "{" { Statement } "}" ";"
-bool CShaderParser::ReadStruct(NodePtr& out) {
-  out = MakeNode(NODE_STRUCT);
-  if (!Expect("struct") || !ReadIdentifier(out->text) || !Expect("{")) {
+bool CShaderParser::ReadStruct(SParsedNode& out) {
+  out.node = MakeNode(NODE_STRUCT);
+  if (!Expect("struct") || !ReadIdentifier(out.node->text) || !Expect("{")) {
     return ReportUnexpectedToken();
   }
   int32 tallest = 0;
   while (!Accept("}")) {
-    NodePtr member;
+    SParsedNode member;
     if (!ReadStatement(member)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
-    out->children.push_back(member);
+    tallest = std::max(tallest, member.height);
+    out.node->children.push_back(std::move(member.node));
   }
   if (!Expect(";")) {
     return ReportUnexpectedToken();
   }
-  return Measured(1 + tallest);
+  return Measured(out, 1 + tallest);
 }
 
 // ReadFunction: TypeName IDENTIFIER "(" ParameterList ")" Statement
@@ -203,7 +201,12 @@ bool CShaderParser::ReadFunction(std::shared_ptr<SFunction>& function) {
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
-  return ReadStatement(function->body);
+  SParsedNode body;
+  if (!ReadStatement(body)) {
+    return false;
+  }
+  function->body = std::move(body.node);
+  return true;
 }
 
 }  // namespace shaderengine

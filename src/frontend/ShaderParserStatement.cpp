@@ -1,5 +1,5 @@
 // Statements, declarations, parameter lists and call arguments. Every reader
-// states the height of the tree it hands out (Measured), so that a tree too
+// hands out its tree with the tree's height (Measured), so that a tree too
 // tall for the recursive passes over it is refused where it grows.
 #include <algorithm>
 #include <utility>
@@ -20,7 +20,7 @@ constexpr size_t kFirstChildCapacity = 4;
 // ReadStatement: ReturnStatement | Block | Declaration | IfStatement |
 //   ForStatement | ExpressionStatement | DirectiveStatement
 // The first form whose opening matches decides; there is no backtracking.
-bool CShaderParser::ReadStatement(NodePtr& out) {
+bool CShaderParser::ReadStatement(SParsedNode& out) {
   CNestingLevel level(*this);
   if (!level.Entered() || !CheckNodeBudget()) {
     return false;
@@ -47,183 +47,190 @@ bool CShaderParser::ReadStatement(NodePtr& out) {
 }
 
 // ReadReturn: "return" Expression ";"
-bool CShaderParser::ReadReturn(NodePtr& out) {
-  NodePtr value;
+bool CShaderParser::ReadReturn(SParsedNode& out) {
+  SParsedNode value;
   if (!ReadExpression(value)) {
     return false;
   }
-  const int32 valueHeight = lastHeight;
   if (!Expect(";")) {
     return ReportUnexpectedToken();
   }
-  out = MakeUnaryNode(NODE_RETURN, value);
-  return Measured(1 + valueHeight);
+  out.node = MakeUnaryNode(NODE_RETURN, value.node);
+  return Measured(out, 1 + value.height);
 }
 
 // ReadBlock: "{" { Statement } "}"
-bool CShaderParser::ReadBlock(NodePtr& out) {
-  out = MakeNode(NODE_BLOCK);
+bool CShaderParser::ReadBlock(SParsedNode& out) {
+  out.node = MakeNode(NODE_BLOCK);
+  SASTNodeList& statements = out.node->children;
   int32 tallest = 0;
   while (!Accept("}")) {
-    NodePtr statement;
+    SParsedNode statement;
     if (!ReadStatement(statement)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
-    if (out->children.empty()) {
+    tallest = std::max(tallest, statement.height);
+    if (statements.empty()) {
       // Room for a few statements at once instead of regrowing from one.
-      out->children.reserve(kFirstChildCapacity);
+      statements.reserve(kFirstChildCapacity);
     }
-    out->children.push_back(std::move(statement));
+    statements.push_back(std::move(statement.node));
   }
-  return Measured(1 + tallest);
+  return Measured(out, 1 + tallest);
 }
 
 // ReadConditionalBody: "(" Expression ")" Statement
-// Fills the condition and body of an if or else-if node; height receives the
-// taller of the two.
-bool CShaderParser::ReadConditionalBody(NodePtr& node, int32& height) {
+// Fills the condition and body of the if or else-if node branch.node and
+// gives branch.height the height of that node, which its caller measures.
+bool CShaderParser::ReadConditionalBody(SParsedNode& branch) {
   if (!Expect("(")) {
     return ReportUnexpectedToken();
   }
-  if (!ReadExpression(node->condition)) {
+  SParsedNode condition;
+  if (!ReadExpression(condition)) {
     return false;
   }
-  const int32 conditionHeight = lastHeight;
+  branch.node->condition = std::move(condition.node);
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
-  NodePtr body;
+  SParsedNode body;
   if (!ReadStatement(body)) {
     return false;
   }
-  node->children.push_back(body);
-  height = std::max(conditionHeight, lastHeight);
+  branch.node->children.push_back(std::move(body.node));
+  branch.height = 1 + std::max(condition.height, body.height);
   return true;
 }
 
 // ReadIf: "if" ConditionalBody { "else" "if" ConditionalBody } [ "else" Statement ]
 // "else" and "if" on different lines still form an else-if.
-bool CShaderParser::ReadIf(NodePtr& out) {
-  out = MakeNode(NODE_IF);
-  int32 tallest = 0;
-  if (!ReadConditionalBody(out, tallest)) {
+// The else-if and else nodes hang under the if node, one level below it.
+bool CShaderParser::ReadIf(SParsedNode& out) {
+  out.node = MakeNode(NODE_IF);
+  if (!ReadConditionalBody(out)) {
     return false;
   }
+  int32 height = out.height;
   while (Current().text == "else" && tokens->GetNextToken().text == "if") {
     Consume();
     Consume();
-    NodePtr elseIf = MakeNode(NODE_ELSE_IF);
-    int32 elseIfHeight = 0;
-    if (!ReadConditionalBody(elseIf, elseIfHeight)) {
+    SParsedNode elseIf{MakeNode(NODE_ELSE_IF)};
+    if (!ReadConditionalBody(elseIf)) {
       return false;
     }
-    out->elseIfs.push_back(elseIf);
-    tallest = std::max(tallest, 1 + elseIfHeight);
+    out.node->elseIfs.push_back(std::move(elseIf.node));
+    height = std::max(height, 1 + elseIf.height);
   }
   if (Accept("else")) {
     NodePtr elseNode = MakeNode(NODE_ELSE);
-    NodePtr body;
+    SParsedNode body;
     if (!ReadStatement(body)) {
       return false;
     }
-    elseNode->children.push_back(body);
-    out->elseNode = elseNode;
-    tallest = std::max(tallest, 1 + lastHeight);
+    elseNode->children.push_back(std::move(body.node));
+    out.node->elseNode = std::move(elseNode);
+    height = std::max(height, 2 + body.height);
   }
-  return Measured(1 + tallest);
+  return Measured(out, height);
 }
 
 // ReadFor: "for" "(" [ Declaration | Expression ] ";" [ Expression ] ";"
 //   [ Expression ] ")" Statement
-bool CShaderParser::ReadFor(NodePtr& out) {
-  out = MakeNode(NODE_FOR);
+bool CShaderParser::ReadFor(SParsedNode& out) {
+  out.node = MakeNode(NODE_FOR);
+  SASTNode& loop = *out.node;
   if (!Expect("(")) {
     return ReportUnexpectedToken();
   }
   int32 tallest = 0;
   if (!Accept(";")) {
-    const bool read = IsDeclarationStart() ? ReadDeclaration(false, out->init) : ReadExpression(out->init);
+    SParsedNode init;
+    const bool read = IsDeclarationStart() ? ReadDeclaration(false, init) : ReadExpression(init);
     if (!read) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
+    loop.init = std::move(init.node);
+    tallest = std::max(tallest, init.height);
     if (!Expect(";")) {
       return ReportUnexpectedToken();
     }
   }
   if (!Accept(";")) {
-    if (!ReadExpression(out->condition)) {
+    SParsedNode condition;
+    if (!ReadExpression(condition)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
+    loop.condition = std::move(condition.node);
+    tallest = std::max(tallest, condition.height);
     if (!Expect(";")) {
       return ReportUnexpectedToken();
     }
   }
   if (!Accept(")")) {
-    if (!ReadExpression(out->step)) {
+    SParsedNode step;
+    if (!ReadExpression(step)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
+    loop.step = std::move(step.node);
+    tallest = std::max(tallest, step.height);
     if (!Expect(")")) {
       return ReportUnexpectedToken();
     }
   }
-  NodePtr body;
+  SParsedNode body;
   if (!ReadStatement(body)) {
     return false;
   }
-  out->children.push_back(body);
-  return Measured(1 + std::max(tallest, lastHeight));
+  loop.children.push_back(std::move(body.node));
+  return Measured(out, 1 + std::max(tallest, body.height));
 }
 
 // ReadExpressionStatement: Expression ";"
-bool CShaderParser::ReadExpressionStatement(NodePtr& out) {
-  NodePtr expression;
+bool CShaderParser::ReadExpressionStatement(SParsedNode& out) {
+  SParsedNode expression;
   if (!ReadExpression(expression)) {
     return false;
   }
-  const int32 expressionHeight = lastHeight;
   if (!Expect(";")) {
     return ReportUnexpectedToken();
   }
-  out = MakeUnaryNode(NODE_STATEMENT, expression);
-  return Measured(1 + expressionHeight);
+  out.node = MakeUnaryNode(NODE_STATEMENT, expression.node);
+  return Measured(out, 1 + expression.height);
 }
 
 // ReadDirectiveStatement: Directive
 // Kept in the tree for the back ends; it does not enter the macro table.
-bool CShaderParser::ReadDirectiveStatement(NodePtr& out) {
+bool CShaderParser::ReadDirectiveStatement(SParsedNode& out) {
   std::shared_ptr<SASTPreprocessor> directive;
-  if (!ReadPreprocessor(directive)) {
+  int32 argumentHeight = 0;
+  if (!ReadPreprocessor(directive, argumentHeight)) {
     return AddError("Failed to read preprocessor.\n");
   }
-  out = MakePreprocessorNode(directive);
-  return Measured(1 + lastHeight);
+  out.node = MakePreprocessorNode(directive);
+  return Measured(out, 1 + argumentHeight);
 }
 
 // ReadDeclaration: TypeName IDENTIFIER [ "[" NUMBER "]" ] [ ":" IDENTIFIER ]
 //   ( ";" | "=" Expression ";" )          in the statement form
 //   ( ";" | [ "=" Expression ] )          in the form without ';'
-bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
+bool CShaderParser::ReadDeclaration(bool isStatement, SParsedNode& out) {
   std::string_view typeName;
   std::string_view name;
   if (!ReadTypeName(typeName) || !ReadIdentifier(name)) {
     return ReportUnexpectedToken();
   }
-  NodePtr declarator;
+  SParsedNode declarator;
   if (!MakeVariableNode(typeName, name, declarator)) {
     return false;
   }
-  int32 height = lastHeight;
   if (Accept("[")) {
     SToken size;
     if (!ReadNumber(size)) {
       return ReportUnexpectedToken();
     }
-    declarator = MakeBinaryNode(NODE_ARR_DECL, declarator, MakeTextNode(NODE_NUMBER, size.text));
-    ++height;
+    declarator.node = MakeBinaryNode(NODE_ARR_DECL, declarator.node, MakeTextNode(NODE_NUMBER, size.text));
+    ++declarator.height;
     if (!Expect("]")) {
       return ReportUnexpectedToken();
     }
@@ -233,36 +240,36 @@ bool CShaderParser::ReadDeclaration(bool isStatement, NodePtr& out) {
     if (!ReadIdentifier(semantic)) {
       return ReportUnexpectedToken();
     }
-    declarator = MakeBinaryNode(NODE_SEMANTIC, declarator, MakeTextNode(NODE_SEMANTIC_NAME, semantic));
-    ++height;
+    declarator.node = MakeBinaryNode(NODE_SEMANTIC, declarator.node, MakeTextNode(NODE_SEMANTIC_NAME, semantic));
+    ++declarator.height;
   }
-  if (!Measured(height)) {
+  if (!CheckHeight(declarator)) {
     return false;
   }
   if (Accept(";")) {
-    out = MakeUnaryNode(NODE_STATEMENT, declarator);
-    return Measured(1 + height);
+    out.node = MakeUnaryNode(NODE_STATEMENT, declarator.node);
+    return Measured(out, 1 + declarator.height);
   }
   if (isStatement) {
     if (!Expect("=")) {
       return ReportUnexpectedToken();
     }
   } else if (!Accept("=")) {
-    out = MakeUnaryNode(NODE_DECLARATION, declarator);
-    return Measured(1 + height);
+    out.node = MakeUnaryNode(NODE_DECLARATION, declarator.node);
+    return Measured(out, 1 + declarator.height);
   }
-  NodePtr value;
+  SParsedNode value;
   if (!ReadExpression(value)) {
     return false;
   }
   // The assignment takes the text of the token after its value.
-  NodePtr assignment = MakeBinaryNode(NODE_ASSIGN, declarator, value);
-  height = 1 + std::max(height, lastHeight);
+  NodePtr assignment = MakeBinaryNode(NODE_ASSIGN, declarator.node, value.node);
+  const int32 assignmentHeight = 1 + std::max(declarator.height, value.height);
   if (isStatement && !Expect(";")) {
     return ReportUnexpectedToken();
   }
-  out = MakeUnaryNode(isStatement ? NODE_STATEMENT : NODE_DECLARATION, assignment);
-  return Measured(1 + height);
+  out.node = MakeUnaryNode(isStatement ? NODE_STATEMENT : NODE_DECLARATION, assignment);
+  return Measured(out, 1 + assignmentHeight);
 }
 
 // ReadParameterList: [ Declaration { "," Declaration } ]
@@ -271,12 +278,12 @@ bool CShaderParser::ReadParameterList(std::vector<NodePtr>& params) {
   if (Peek(")")) {
     return true;
   }
-  NodePtr parameter;
+  SParsedNode parameter;
   if (!ReadDeclaration(false, parameter)) {
     return false;
   }
   params.reserve(kFirstChildCapacity);
-  params.push_back(parameter);
+  params.push_back(parameter.node);
   while (!Peek(")")) {
     if (!Expect(",")) {
       return ReportUnexpectedToken();
@@ -284,7 +291,7 @@ bool CShaderParser::ReadParameterList(std::vector<NodePtr>& params) {
     if (!ReadDeclaration(false, parameter)) {
       return false;
     }
-    params.push_back(parameter);
+    params.push_back(parameter.node);
   }
   return true;
 }
@@ -292,33 +299,34 @@ bool CShaderParser::ReadParameterList(std::vector<NodePtr>& params) {
 // ReadCallArguments: [ Expression { "," Expression } ] ")"
 // Called after the "(" that follows the called name. A call of a macro name
 // with at least one argument is then expanded.
-bool CShaderParser::ReadCallArguments(std::string name, NodePtr& out) {
-  out = MakeNode(NODE_CALL);
-  out->text = std::move(name);
+bool CShaderParser::ReadCallArguments(std::string name, SParsedNode& out) {
+  out.node = MakeNode(NODE_CALL);
+  SASTNode& call = *out.node;
+  call.text = std::move(name);
   if (Accept(")")) {
-    return Measured(1);
+    return Measured(out, 1);
   }
   int32 tallest = 0;
   do {
-    NodePtr argument;
+    SParsedNode argument;
     if (!ReadExpression(argument)) {
       return false;
     }
-    tallest = std::max(tallest, lastHeight);
-    if (out->children.empty()) {
-      out->children.reserve(kFirstChildCapacity);
+    tallest = std::max(tallest, argument.height);
+    if (call.children.empty()) {
+      call.children.reserve(kFirstChildCapacity);
     }
-    out->children.push_back(std::move(argument));
+    call.children.push_back(std::move(argument.node));
   } while (Accept(","));
   if (!Expect(")")) {
     return ReportUnexpectedToken();
   }
-  if (!MayBeMacro(out->text)) {
-    return Measured(1 + tallest);
+  if (!MayBeMacro(call.text)) {
+    return Measured(out, 1 + tallest);
   }
-  const auto macro = macros.find(out->text);
+  const auto macro = macros.find(call.text);
   if (macro == macros.end()) {
-    return Measured(1 + tallest);
+    return Measured(out, 1 + tallest);
   }
   return ExpandMacro(out, macro->second, tallest);
 }

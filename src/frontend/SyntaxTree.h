@@ -199,8 +199,8 @@ inline bool OwnsNoLink(const SASTNode& node) {
 // string and its child lists hold no heap memory. It holds for most nodes of
 // a parse, which live in the parse's arena, keep their lists there, and
 // whose links (a macro's copies included) own nothing; the arena asks it of
-// every node it releases, so it is inline and looks at the links only in a
-// build with assertions.
+// every node it releases. It looks at the links only in a build with
+// assertions.
 inline bool ArenaObjectHoldsResources(const SASTNode& node) {
   assert(OwnsNoLink(node));
   return node.text.capacity() > std::string().capacity() || ListHoldsMemory(node.children) ||

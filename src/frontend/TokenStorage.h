@@ -126,8 +126,7 @@ class CTokenStorage {
   void AddToken(const SToken& token);
   void AddToken(SToken&& token);
   // Adds the token of the given type whose text is the length bytes at
-  // start, which must lie in this storage's text (inline: the tokenizer
-  // calls it for every token).
+  // start, which must lie in this storage's text.
   void AddToken(ETokenType type, const char* start, std::size_t length) {
     tokens.push_back(SToken{type, std::string_view(start, length), start});
     CountAdded();
@@ -173,7 +172,6 @@ class CTokenStorage {
   }
   // Next(), and then the token at the cursor, or null where that is a line
   // feed or the cursor stands past the list: the parser's step, in one.
-  // Inline: the parser takes this step for every token.
   const SToken* Advance() {
     const std::int32_t count = Count();
     if (index < 0 || index >= count) {

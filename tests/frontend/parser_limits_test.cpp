@@ -3,6 +3,7 @@
 // thread with a host-sized (1 MiB) stack.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,91 @@ TEST(TreeHeightLimitTest, HeightCountsStatementsAndExpressionsTogether) {
   EXPECT_FALSE(run.ok);
   EXPECT_EQ(run.messages, TooDeep(line, kFunctionLine));
 }
+
+// Each form of statement, declaration, expression and directive adds its own
+// levels above a sum of k terms (a tree of height k). The largest k each
+// form takes is read; one term more fails where the tree is found too tall.
+struct STreeHeightRow {
+  const char* name;
+  std::string body;  // a library body; "@" stands for the sum
+  int reportedLine;  // the line of the source the failure names
+  const std::string* readerLine;
+  int tallestSum;
+};
+
+void PrintTo(const STreeHeightRow& row, std::ostream* out) { *out << row.name; }
+
+class TreeHeightFormTest : public ::testing::TestWithParam<STreeHeightRow> {
+ protected:
+  static std::string SourceWithSum(int terms) {
+    const std::string& body = GetParam().body;
+    const size_t at = body.find('@');
+    return Library(body.substr(0, at) + "a" + Repeat(" + a", terms - 1) + body.substr(at + 1));
+  }
+  static std::string LineOf(const std::string& source, int number) {
+    size_t start = 0;
+    for (int line = 1; line < number; ++line) {
+      start = source.find('\n', start) + 1;
+    }
+    return source.substr(start, source.find('\n', start) - start);
+  }
+};
+
+TEST_P(TreeHeightFormTest, TallestSumIsReadAndOneTermMoreFails) {
+  const STreeHeightRow& row = GetParam();
+  const std::string tallestSource = SourceWithSum(row.tallestSum);
+  const std::string tooTallSource = SourceWithSum(row.tallestSum + 1);
+  SCompileRun tallest;
+  SCompileRun tooTall;
+  RunOnSmallStack([&] {
+    tallest = CompileSource(tallestSource);
+    tooTall = CompileSource(tooTallSource);
+  });
+  EXPECT_TRUE(tallest.ok) << ::testing::PrintToString(tallest.messages);
+  EXPECT_FALSE(tooTall.ok);
+  EXPECT_EQ(tooTall.messages,
+            Chain({Located(row.reportedLine, LineOf(tooTallSource, row.reportedLine), kNestingTooDeep),
+                   *row.readerLine},
+                  kLibraryLines));
+}
+
+const std::string kStructLine = "Failed to read struct declaration.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, TreeHeightFormTest,
+    ::testing::Values(
+        STreeHeightRow{"GlobalDeclaration", "float q = @;", 4, &kGlobalLine, 1022},
+        STreeHeightRow{"Assignment", "void g() { x = @; }", 4, &kFunctionLine, 1021},
+        STreeHeightRow{"NestedBlocks", "void g() { { { x = @; } } }", 4, &kFunctionLine, 1019},
+        STreeHeightRow{"Return", "void g() { return @; }", 4, &kFunctionLine, 1022},
+        STreeHeightRow{"Declaration", "void g() { float v = @; }", 4, &kFunctionLine, 1021},
+        STreeHeightRow{"ArrayDeclarationWithSemantic", "void g() { float v[2] : SEM = @; }", 4, &kFunctionLine,
+                       1021},
+        STreeHeightRow{"IfCondition", "void g() { if (@) x; }", 4, &kFunctionLine, 1022},
+        STreeHeightRow{"IfBody", "void g() { if (a) x = @; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"ElseIfCondition", "void g() { if (a) x; else if (@) x; }", 4, &kFunctionLine, 1021},
+        STreeHeightRow{"ElseIfBody", "void g() { if (a) x; else if (a) x = @; }", 4, &kFunctionLine, 1019},
+        STreeHeightRow{"ElseBody", "void g() { if (a) x; else x = @; }", 4, &kFunctionLine, 1019},
+        STreeHeightRow{"ForInitExpression", "void g() { for (x = @;;) x; }", 4, &kFunctionLine, 1021},
+        STreeHeightRow{"ForInitDeclaration", "void g() { for (float i = @;;) x; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"ForCondition", "void g() { for (; @;) x; }", 4, &kFunctionLine, 1022},
+        STreeHeightRow{"ForStep", "void g() { for (;; x = @) x; }", 4, &kFunctionLine, 1021},
+        STreeHeightRow{"ForBody", "void g() { for (;;) x = @; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"CallArgument", "void g() { x = f(a, @); }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"Index", "void g() { x = m[@]; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"ArrayConstructorElement", "void g() { x = m[2](a, @); }", 4, &kFunctionLine, 1019},
+        STreeHeightRow{"Member", "void g() { x = (@).y; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"PostfixIncrement", "void g() { x = (@)++; }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"PrefixMinus", "void g() { x = -(@); }", 4, &kFunctionLine, 1020},
+        STreeHeightRow{"PrefixIncrement", "void g() { x = ++(@); }", 4, &kFunctionLine, 1020},
+        // A directive's tree is measured once its line is read: the report
+        // names the line after it.
+        STreeHeightRow{"DirectiveInAFunction", "void g() {\n#pragma @\n}", 6, &kFunctionLine, 1022},
+        STreeHeightRow{"StructMember", "struct T { float v = @; };", 4, &kStructLine, 1021},
+        STreeHeightRow{"ObjectLikeMacro", "#define M @\nvoid g() { x = M; }", 5, &kFunctionLine, 1021},
+        STreeHeightRow{"FunctionLikeMacro", "#define W(v) v + @\nvoid g() { x = W(a); }", 5, &kFunctionLine,
+                       1020}),
+    [](const ::testing::TestParamInfo<STreeHeightRow>& info) { return std::string(info.param.name); });
 
 // A body of height 601 substituted into itself is 1201 levels tall.
 TEST(TreeHeightLimitTest, TallMacroExpansionFails) {
