@@ -75,8 +75,13 @@ if(TARGET lumo_validity_support)
     message(WARNING "EGL or OpenGL not found: mesa_link is not built (install libegl-dev libgl-dev libopengl-dev)")
   endif()
 endif()
-# The set-up tests read the names CTest lists for this build tree.
+# The set-up tests read the names CTest lists for this build tree, and
+# embed their fixtures as the library embeds its texts.
 if(TARGET setup_tests)
   target_compile_definitions(setup_tests PRIVATE LUMO_CTEST_COMMAND="${CMAKE_CTEST_COMMAND}"
     LUMO_BINARY_DIR="${PROJECT_BINARY_DIR}")
+  file(GLOB _embedding_fixtures CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/setup/embedded/*)
+  lumo_embed_texts(_embedded_fixtures EmbeddingFixtures kFixture FILES ${_embedding_fixtures})
+  target_sources(setup_tests PRIVATE ${_embedded_fixtures})
+  target_include_directories(setup_tests PRIVATE ${LUMO_EMBEDDED_INCLUDE_DIR})
 endif()

@@ -1,32 +1,21 @@
 #include "LUMOCore/BuiltinLibraries.h"
 
-#include <cstddef>
+#include "embedded/BuiltinLibraryTexts.h"
 
 namespace shaderengine {
-namespace embedded {
-
-// Defined in the source generated from src/LUMOCore/*.lumo.
-extern const char kBuiltinCommonText[];
-extern const std::size_t kBuiltinCommonLength;
-extern const char kBuiltinTextureText[];
-extern const std::size_t kBuiltinTextureLength;
-extern const char kBuiltinLightingText[];
-extern const std::size_t kBuiltinLightingLength;
-
-}  // namespace embedded
 
 const std::string& GetBuiltinCommonSource() {
-  static const std::string text(embedded::kBuiltinCommonText, embedded::kBuiltinCommonLength);
+  static const std::string text(embedded::kBuiltinLibraryCommon);
   return text;
 }
 
 const std::string& GetBuiltinTextureSource() {
-  static const std::string text(embedded::kBuiltinTextureText, embedded::kBuiltinTextureLength);
+  static const std::string text(embedded::kBuiltinLibraryTexture);
   return text;
 }
 
 const std::string& GetBuiltinLightingSource() {
-  static const std::string text(embedded::kBuiltinLightingText, embedded::kBuiltinLightingLength);
+  static const std::string text(embedded::kBuiltinLibraryLighting);
   return text;
 }
 

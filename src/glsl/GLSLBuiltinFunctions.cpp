@@ -1,7 +1,7 @@
 #include "glsl/GLSLBuiltinFunctions.h"
 
 #include "device/Graph.h"
-#include "glsl/GLSLPreludeTexts.h"
+#include "embedded/GLSLPreludeTexts.h"
 
 namespace shaderengine {
 
@@ -119,20 +119,31 @@ void AppendGLSLBuiltinFunctions(std::string& text, IGraph* graph, bool shadow, u
       text += "\n#define LUMO_SHADOW_VARIANCE\n";
     }
   }
-  text += prelude::kGammaConversions;
+  // The fixed pieces come from src/glsl/prelude/*.glsl. Each begins with a
+  // line feed and ends with a line holding one tab and no line feed, which
+  // the next piece's leading line feed ends.
+  text += embedded::kGLSLPreludeGammaConversions;
   text += BuildGLSLTextureFunctions(graph, shaderType, colorSpace);
   if (shaderType == SHADER_TYPE_VERTEX) {
-    text += prelude::kLightMapFunction;
-    if (shadow) text += prelude::kShadowCoordFunction;
+    text += embedded::kGLSLPreludeLightMapFunction;
+    if (shadow) text += embedded::kGLSLPreludeShadowCoordFunction;
     if (instancing) {
-      text += webGL1 ? prelude::kElementFetchSampling : prelude::kElementFetchTexel;
-      text += prelude::kInstancingFunctions;
+      // zorFetchElement: element i of the instancing data texture lies in
+      // column i mod width and row i div width. A WebGL 1 class device
+      // samples the texel centre; the others fetch the texel.
+      text += webGL1 ? embedded::kGLSLPreludeElementFetchSampling : embedded::kGLSLPreludeElementFetchTexel;
+      text += embedded::kGLSLPreludeInstancingFunctions;
     }
-    if (skinning) text += prelude::kSkinningFunctions;
+    // Each bone holds the first three rows of its affine matrix; the mat4
+    // constructor takes columns, so column j is (row0[j], row1[j], row2[j],
+    // 0 or 1).
+    if (skinning) text += embedded::kGLSLPreludeSkinningFunctions;
   } else if (shaderType == SHADER_TYPE_FRAGMENT) {
-    text += prelude::kLightMapFunction;
+    text += embedded::kGLSLPreludeLightMapFunction;
     if (shadow) {
-      text += webGL1 ? prelude::kShadowAttenuationWebGL1 : prelude::kShadowAttenuation;
+      // The two forms differ only in the projective lookup of the shadow
+      // map: texture2DProj on a WebGL 1 class device, textureProj elsewhere.
+      text += webGL1 ? embedded::kGLSLPreludeShadowAttenuationWebGL1 : embedded::kGLSLPreludeShadowAttenuation;
     }
   }
 }

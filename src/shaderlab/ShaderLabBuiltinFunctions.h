@@ -1,7 +1,8 @@
 // The Cg text of the system's own shader functions, which every CGPROGRAM
 // block carries: the base text (zorMod, zorUpdateMatrix, light-map UV,
 // colour-space stubs) always, and the shadow, instancing and skinning texts
-// when the pass enables them.
+// when the pass enables them. The texts are the files
+// src/shaderlab/builtins/*.cginc, embedded at build time.
 #pragma once
 
 #include <string>
