@@ -40,9 +40,8 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   }
   // Values read by an earlier generation may belong to a tree that is gone.
   readValues.clear();
-  if (!EmitLineOf(output, {"Shader \"", shader->name, "\""}) || !EmitLine(output, "{")) {
-    return false;
-  }
+  WriteLineOf(output, {"Shader \"", shader->name, "\""});
+  WriteLine(output, "{");
   // Room for the Properties of a typical shader: a few dozen lines.
   std::string properties;
   properties.reserve(kExpectedPropertiesSize);
@@ -55,14 +54,9 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   }
   // One allocation for both parts and the closing line.
   output.reserve(output.size() + properties.size() + subShader.size() + writer.GetIndent().size() + 2);
-  if (!Emit(output, {properties, subShader}) || !EmitLine(output, "}")) {
-    return AddError("Failed to generate SubShader code.\n");
-  }
-  return true;
-}
-
-bool CShaderLabGenerator::EmitLine(std::string& out, std::string_view text) {
-  return Emit(out, {writer.GetIndent(), text, "\n"});
+  Write(output, {properties, subShader});
+  WriteLine(output, "}");
+  return CheckTextSize() || AddError("Failed to generate SubShader code.\n");
 }
 
 bool CShaderLabGenerator::ReportTextTooLarge() {
@@ -70,7 +64,7 @@ bool CShaderLabGenerator::ReportTextTooLarge() {
     return false;
   }
   textTooLargeReported = true;
-  return AddError(kShaderLabTextTooLargeMessage);
+  return AddError(writer.TooLargeMessage());
 }
 
 std::string CShaderLabGenerator::GetCgTypeName(uint32 type) { return std::string(CgTypeName(type)); }

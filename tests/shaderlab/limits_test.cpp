@@ -11,6 +11,7 @@
 
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
+#include "generator/TextWriter.h"
 #include "shaderlab/ShaderLabGenerator.h"
 #include "support/ShaderLabTestSupport.h"
 
@@ -130,8 +131,9 @@ TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
   ASSERT_TRUE(deep.ok) << deep.compiled.message;
   const SGenerated generated = Generate(deep);
   EXPECT_FALSE(generated.ok);
-  EXPECT_EQ(generated.messages, (std::vector<std::string>{kShaderLabTextTooLargeMessage,
-                                                          "Failed to generate SubShader code.\n"}));
+  EXPECT_EQ(generated.messages,
+            (std::vector<std::string>{"Generated ShaderLab text is too large: it would exceed 64 MiB.\n",
+                                      "Failed to generate SubShader code.\n"}));
 }
 
 TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
@@ -144,7 +146,7 @@ TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
   const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
   ASSERT_TRUE(run.generated) << run.entryMessage;
   EXPECT_GT(run.text.size(), std::size_t{16} << 20);
-  EXPECT_LT(run.text.size(), CShaderLabTextWriter::kMaxTextSize);
+  EXPECT_LT(run.text.size(), CTextWriter::kMaxTextSize);
 }
 
 }  // namespace
