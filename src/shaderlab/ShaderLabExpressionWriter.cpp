@@ -130,8 +130,9 @@ bool IsWrappedOperator(const SASTNode& node, uint32 parentType) {
 
 // Appended through the writer's size limit, then rotated into place.
 bool CShaderLabGenerator::WriteAt(std::string& out, std::size_t position, std::string_view text) {
-  if (!writer.Append(out, {text})) {
-    return ReportTextTooLarge();
+  Write(out, {text});
+  if (!CheckTextSize()) {
+    return false;
   }
   std::rotate(out.begin() + static_cast<std::ptrdiff_t>(position),
               out.end() - static_cast<std::ptrdiff_t>(text.size()), out.end());
@@ -249,6 +250,10 @@ bool CShaderLabGenerator::WriteOperator(std::string& out, const SShaderLabNodeCo
       return false;
     }
   }
+  // The rest copies and rewrites the operands' text: only whole text.
+  if (!CheckTextSize()) {
+    return false;
+  }
   return WriteOperatorRest(out, context, node, parentType, parent, flags, leftFlags, rightFlags, spans);
 }
 
@@ -257,10 +262,6 @@ bool CShaderLabGenerator::WriteOperatorRest(std::string& out, const SShaderLabNo
                                             SShaderLabNodeFlags* flags, const SShaderLabNodeFlags& leftFlags,
                                             const SShaderLabNodeFlags& rightFlags,
                                             const SShaderLabOperatorSpans& spans) {
-  // The operands' text is copied and rewritten below: only whole text is.
-  if (!CheckTextSize()) {
-    return false;
-  }
   const std::size_t start = spans.start;
   const std::size_t leftStart = spans.leftStart;
   const std::size_t leftEnd = spans.leftEnd;

@@ -59,12 +59,11 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   return CheckTextSize() || AddError("Failed to generate SubShader code.\n");
 }
 
-bool CShaderLabGenerator::ReportTextTooLarge() {
-  if (textTooLargeReported) {
-    return false;
+void CShaderLabGenerator::ReportTextTooLarge() {
+  if (!textTooLargeReported) {
+    textTooLargeReported = true;
+    AddError(writer.TooLargeMessage());
   }
-  textTooLargeReported = true;
-  return AddError(writer.TooLargeMessage());
 }
 
 std::string CShaderLabGenerator::GetCgTypeName(uint32 type) { return std::string(CgTypeName(type)); }

@@ -158,7 +158,15 @@ class CShaderLabGenerator : public CShaderGenerator {
   void WriteLineOf(std::string& out, std::initializer_list<std::string_view> pieces) { writer.LineOf(out, pieces); }
   // true while every piece has fitted; otherwise reports the overflow
   // (once) and false.
-  bool CheckTextSize() { return !writer.HasOverflowed() || ReportTextTooLarge(); }
+  bool CheckTextSize() {
+    if (!writer.HasOverflowed()) {
+      return true;
+    }
+    ReportTextTooLarge();
+    return false;
+  }
+  // Adds the writer's message of an overflow, once per generation.
+  void ReportTextTooLarge();
   // Puts text into out at position; false (reported) when it does not fit.
   bool WriteAt(std::string& out, std::size_t position, std::string_view text);
   // GetCommonCompileParam()->GetTypeId(typeWord).
@@ -166,7 +174,6 @@ class CShaderLabGenerator : public CShaderGenerator {
     const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
     return info ? info->id : uint32{TYPE_UNKNOWN};
   }
-  bool ReportTextTooLarge();
 
   // Frame (ShaderLabFrame.cpp).
   bool GenerateProperties(std::string& out, const SAstLUMODescriptor& shader);
