@@ -42,6 +42,9 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   readValues.clear();
   WriteLineOf(output, {"Shader \"", shader->name, "\""});
   WriteLine(output, "{");
+  if (!CheckTextSize()) {
+    return false;
+  }
   // Room for the Properties of a typical shader: a few dozen lines.
   std::string properties;
   properties.reserve(kExpectedPropertiesSize);
