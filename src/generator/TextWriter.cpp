@@ -10,6 +10,7 @@ void CTextWriter::Reset() {
   indentLevel = 0;
   indent.clear();
   held = 0;
+  UpdateRoom();
   overflowed = false;
 }
 

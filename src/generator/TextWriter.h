@@ -77,27 +77,40 @@ class CTextWriter {
   const std::string& TooLargeMessage() const { return tooLargeMessage; }
 
   // Finished text of this run that counts against the limit from now on.
-  void Hold(std::size_t bytes) { held += bytes; }
-  void Release(std::size_t bytes) { held -= bytes < held ? bytes : held; }
+  void Hold(std::size_t bytes) {
+    held += bytes;
+    UpdateRoom();
+  }
+  void Release(std::size_t bytes) {
+    held -= bytes < held ? bytes : held;
+    UpdateRoom();
+  }
   std::size_t HeldBytes() const { return held; }
 
   // For tests: a smaller limit.
-  void SetLimitForTesting(std::size_t limit) { maxTextSize = limit; }
+  void SetLimitForTesting(std::size_t limit) {
+    maxTextSize = limit;
+    UpdateRoom();
+  }
 
  private:
+  // One comparison with the room left beside the held bytes (below zero
+  // when more is held than the limit admits), as every append asks.
   bool Admits(std::size_t size) {
-    if (overflowed || held > maxTextSize || size > maxTextSize - held) {
+    if (overflowed || static_cast<std::ptrdiff_t>(size) > room) {
       overflowed = true;
       return false;
     }
     return true;
   }
   void UpdateIndent();
+  void UpdateRoom() { room = static_cast<std::ptrdiff_t>(maxTextSize) - static_cast<std::ptrdiff_t>(held); }
 
   std::int32_t indentLevel = 0;
   std::string indent;
   std::size_t maxTextSize = kMaxTextSize;
   std::size_t held = 0;
+  std::ptrdiff_t room = static_cast<std::ptrdiff_t>(kMaxTextSize);
   bool overflowed = false;
   std::string tooLargeMessage;
 };

@@ -4,7 +4,7 @@
 // a diagonal matrix of a scalar; Cg's constructors take one value per
 // component. The argument's type decides; a scalar argument of a vector
 // constructor, and an argument of no known type, keep the form in which
-// the argument is repeated per component (GenerateCall writes it).
+// the argument is repeated per component (WriteCall writes it).
 //
 // A Cg matrix holds the LUMO matrix's rows in its rows (Cg's m[r] is row r
 // of the matrix that LUMO's m means), so an element in row r and column c
@@ -37,86 +37,86 @@ bool IsClosedArgument(const SASTNode* node, const std::string& text) {
   }
 }
 
-// Each form is written piece by piece through emit (the writer's size
-// guard), so that a form that repeats its argument never builds a text
-// larger than the limit.
+// Each form is written piece by piece through write (the writer's size
+// limit, whose overflow sticks), so that a form that repeats its argument
+// never builds a text larger than the limit.
 
 // The diagonal matrix of dimension n with the scalar s on its diagonal.
-template <typename Emit>
-bool DiagonalMatrix(const Emit& emit, std::string_view cgType, uint32 n, std::string_view s) {
-  if (!emit(cgType) || !emit("(")) {
-    return false;
-  }
+template <typename TWrite>
+void DiagonalMatrix(const TWrite& write, std::string_view cgType, uint32 n, std::string_view s) {
+  write(cgType);
+  write("(");
   for (uint32 i = 0; i < n * n; ++i) {
-    if ((i > 0 && !emit(", ")) || !emit(i % (n + 1) == 0 ? s : std::string_view("0.0"))) {
-      return false;
+    if (i > 0) {
+      write(", ");
     }
+    write(i % (n + 1) == 0 ? s : std::string_view("0.0"));
   }
-  return emit(")");
+  write(")");
 }
 
 // The matrix of dimension n whose upper-left part is the smaller matrix m
 // (of dimension from), with the identity elsewhere, written row by row:
 // a row of m followed by zeros, then the rows of the identity.
-template <typename Emit>
-bool WiderMatrix(const Emit& emit, std::string_view cgType, uint32 n, uint32 from, std::string_view m) {
+template <typename TWrite>
+void WiderMatrix(const TWrite& write, std::string_view cgType, uint32 n, uint32 from, std::string_view m) {
   const std::string_view rowType = CShaderLabGenerator::CgTypeName(VectorTypeOf(false, n));
-  if (!emit(cgType) || !emit("(")) {
-    return false;
-  }
+  write(cgType);
+  write("(");
   for (uint32 r = 0; r < n; ++r) {
-    if ((r > 0 && !emit(", ")) || !emit(rowType) || !emit("(")) {
-      return false;
+    if (r > 0) {
+      write(", ");
     }
+    write(rowType);
+    write("(");
     if (r < from) {
-      if (!emit(m) || !emit("[") || !emit(std::to_string(r)) || !emit("]")) {
-        return false;
-      }
+      write(m);
+      write("[");
+      write(std::to_string(r));
+      write("]");
       for (uint32 c = from; c < n; ++c) {
-        if (!emit(", 0.0")) {
-          return false;
-        }
+        write(", 0.0");
       }
     } else {
       for (uint32 c = 0; c < n; ++c) {
-        if ((c > 0 && !emit(", ")) || !emit(c == r ? "1.0" : "0.0")) {
-          return false;
+        if (c > 0) {
+          write(", ");
         }
+        write(c == r ? "1.0" : "0.0");
       }
     }
-    if (!emit(")")) {
-      return false;
-    }
+    write(")");
   }
-  return emit(")");
+  write(")");
 }
 
 // The first n components of the matrix m (of dimension from) in LUMO's
 // order, column after column.
-template <typename Emit>
-bool MatrixComponents(const Emit& emit, std::string_view cgType, uint32 n, uint32 from, std::string_view m) {
-  if (!emit(cgType) || !emit("(")) {
-    return false;
-  }
+template <typename TWrite>
+void MatrixComponents(const TWrite& write, std::string_view cgType, uint32 n, uint32 from, std::string_view m) {
+  write(cgType);
+  write("(");
   for (uint32 k = 0; k < n; ++k) {
-    if ((k > 0 && !emit(", ")) || !emit(m) || !emit("[") || !emit(std::to_string(k % from)) ||
-        !emit("][") || !emit(std::to_string(k / from)) || !emit("]")) {
-      return false;
+    if (k > 0) {
+      write(", ");
     }
+    write(m);
+    write("[");
+    write(std::to_string(k % from));
+    write("][");
+    write(std::to_string(k / from));
+    write("]");
   }
-  return emit(")");
+  write(")");
 }
 
 }  // namespace
 
-bool CShaderLabGenerator::EmitConstructorOfOne(std::string& out, std::size_t callStart,
-                                               const SASTNode& call, uint32 parentType,
-                                               uint32 constructorType,
-                                               const SExpressionType& argumentType,
-                                               const std::string& argument, bool& handled) {
-  handled = false;
+bool CShaderLabGenerator::WriteConstructorOfOne(std::string& out, std::size_t callStart, const SASTNode& call,
+                                                uint32 parentType, uint32 constructorType,
+                                                const SExpressionType& argumentType, const std::string& argument) {
   if (argumentType.isArray || argumentType.structNode) {
-    return true;
+    return false;
   }
   const uint32 n = TypeDimension(constructorType);
   const uint32 from = TypeDimension(argumentType.type);
@@ -142,37 +142,44 @@ bool CShaderLabGenerator::EmitConstructorOfOne(std::string& out, std::size_t cal
     }
   }
   if (form == EForm::REPEATED) {
-    return true;
+    return false;
   }
-  handled = true;
   out.resize(callStart);
-  const auto emit = [&](std::string_view piece) { return Emit(out, {piece}); };
+  const auto write = [&](std::string_view piece) { Write(out, {piece}); };
   const std::string_view cgType = CgTypeName(constructorType);
   const std::string closed =
       IsClosedArgument(call.children[0].get(), argument) ? argument : "(" + argument + ")";
   switch (form) {
     case EForm::DIAGONAL:
-      return DiagonalMatrix(emit, cgType, n, argument);
+      DiagonalMatrix(write, cgType, n, argument);
+      break;
     case EForm::SAME:
-      return Emit(out, {cgType, "(", argument, ")"});
+      Write(out, {cgType, "(", argument, ")"});
+      break;
     case EForm::TRUNCATED: {
       // Cg's cast keeps the upper-left part. It binds looser than an index
       // or a member that may follow.
       const bool wrapped = parentType == NODE_ARR_INDEX || parentType == NODE_MEMBER;
-      return Emit(out, {wrapped ? "((" : "(", cgType, ")", closed, wrapped ? ")" : ""});
+      Write(out, {wrapped ? "((" : "(", cgType, ")", closed, wrapped ? ")" : ""});
+      break;
     }
     case EForm::WIDER:
-      return WiderMatrix(emit, cgType, n, from, closed);
+      WiderMatrix(write, cgType, n, from, closed);
+      break;
     case EForm::COLUMNS:
       // The components fill the columns: as for every matrix constructor,
       // the transpose of Cg's row-wise fill.
-      return Emit(out, {"transpose(", cgType, "(", argument, "))"});
+      Write(out, {"transpose(", cgType, "(", argument, "))"});
+      break;
     case EForm::SWIZZLE:
-      return Emit(out, {cgType, "(", closed, ".", kSwizzle.substr(0, n), ")"});
+      Write(out, {cgType, "(", closed, ".", kSwizzle.substr(0, n), ")"});
+      break;
     case EForm::COMPONENTS:
     default:
-      return MatrixComponents(emit, cgType, n, from, closed);
+      MatrixComponents(write, cgType, n, from, closed);
+      break;
   }
+  return true;
 }
 
 }  // namespace shaderengine

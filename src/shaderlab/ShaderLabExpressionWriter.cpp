@@ -71,11 +71,11 @@ namespace {
 
 // How an operator node's text is put together around its operands:
 // prefix, left operand, separator, right operand, suffix (written by
-// EmitOperatorPrefix, EmitOperatorSeparator and EmitOperatorSuffix). An
+// WriteOperatorPrefix, WriteOperatorSeparator and WriteOperatorSuffix). An
 // operand that is not kept is still written (it may declare names or
 // report errors, and whether it is a matrix counts), then taken out again.
 // A product and an index get the rest of their form once it is known
-// whether their operands are matrices (see FinishOperator).
+// whether their operands are matrices (see WriteOperatorRest).
 
 // false for kinds without a Cg form here: structs, strings, semantics and
 // unknown kinds.
@@ -128,10 +128,10 @@ bool IsWrappedOperator(const SASTNode& node, uint32 parentType) {
 
 }  // namespace
 
-// Puts text into out at position, through the writer's size guard: it is
-// appended, then rotated into place.
-bool CShaderLabGenerator::InsertText(std::string& out, std::size_t position, std::string_view text) {
-  if (!Emit(out, {text})) {
+// Appended through the writer's size limit, then rotated into place.
+bool CShaderLabGenerator::WriteAt(std::string& out, std::size_t position, std::string_view text) {
+  Write(out, {text});
+  if (!CheckTextSize()) {
     return false;
   }
   std::rotate(out.begin() + static_cast<std::ptrdiff_t>(position),
@@ -141,21 +141,23 @@ bool CShaderLabGenerator::InsertText(std::string& out, std::size_t position, std
 
 // The prefix: the indent of a statement, "return ", a pre-increment or
 // decrement, or the parenthesis of a wrapped operator.
-bool CShaderLabGenerator::EmitOperatorPrefix(std::string& out, const SASTNode& node,
-                                             uint32 parentType) {
+void CShaderLabGenerator::WriteOperatorPrefix(std::string& out, const SASTNode& node, uint32 parentType) {
   switch (node.type) {
-    case NODE_STATEMENT: return Emit(out, {writer.GetIndent()});
-    case NODE_RETURN: return Emit(out, {writer.GetIndent(), "return "});
-    case NODE_PRE_INC: return Emit(out, {"++"});
-    case NODE_PRE_DEC: return Emit(out, {"--"});
-    default: return !IsWrappedOperator(node, parentType) || Emit(out, {"("});
+    case NODE_STATEMENT: Write(out, {writer.GetIndent()}); break;
+    case NODE_RETURN: Write(out, {writer.GetIndent(), "return "}); break;
+    case NODE_PRE_INC: Write(out, {"++"}); break;
+    case NODE_PRE_DEC: Write(out, {"--"}); break;
+    default:
+      if (IsWrappedOperator(node, parentType)) {
+        Write(out, {"("});
+      }
   }
 }
 
 // The separator. That of a product and of an index is what they have
-// when no operand is a matrix; FinishOperator changes the product's and
+// when no operand is a matrix; WriteOperatorRest changes the product's and
 // drops the index's otherwise, which is rare.
-bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode& node) {
+void CShaderLabGenerator::WriteOperatorSeparator(std::string& out, const SASTNode& node) {
   std::string_view separator;
   switch (node.type) {
     case NODE_VAR_DECL: separator = " "; break;
@@ -178,25 +180,27 @@ bool CShaderLabGenerator::EmitOperatorSeparator(std::string& out, const SASTNode
     case NODE_GREATER_EQUAL: separator = " >= "; break;
     case NODE_AND: separator = " && "; break;
     case NODE_OR: separator = " || "; break;
-    default: return true;
+    default: return;
   }
-  return Emit(out, {separator});
+  Write(out, {separator});
 }
 
 // The suffix: the end of a statement, the bracket of an array size or
 // index, the member name, a post-increment or decrement, or the closing
 // parenthesis of a wrapped operator.
-bool CShaderLabGenerator::EmitOperatorSuffix(std::string& out, const SASTNode& node,
-                                             uint32 parentType) {
+void CShaderLabGenerator::WriteOperatorSuffix(std::string& out, const SASTNode& node, uint32 parentType) {
   switch (node.type) {
     case NODE_STATEMENT:
-    case NODE_RETURN: return Emit(out, {";\n"});
+    case NODE_RETURN: Write(out, {";\n"}); break;
     case NODE_ARR_DECL:
-    case NODE_ARR_INDEX: return Emit(out, {"]"});
-    case NODE_MEMBER: return Emit(out, {".", node.text});
-    case NODE_POST_INC: return Emit(out, {"++"});
-    case NODE_POST_DEC: return Emit(out, {"--"});
-    default: return !IsWrappedOperator(node, parentType) || Emit(out, {")"});
+    case NODE_ARR_INDEX: Write(out, {"]"}); break;
+    case NODE_MEMBER: Write(out, {".", node.text}); break;
+    case NODE_POST_INC: Write(out, {"++"}); break;
+    case NODE_POST_DEC: Write(out, {"--"}); break;
+    default:
+      if (IsWrappedOperator(node, parentType)) {
+        Write(out, {")"});
+      }
   }
 }
 
@@ -204,9 +208,9 @@ bool CShaderLabGenerator::EmitOperatorSuffix(std::string& out, const SASTNode& n
 // around them, instead of into strings of their own. The pieces before and
 // after the operands are written by functions of their own, so that this
 // function, which recurses as deep as the expression, keeps a small frame.
-bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNodeContext& context,
-                                           const SASTNode& node, uint32 parentType,
-                                           const SASTNode* parent, SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteOperator(std::string& out, const SShaderLabNodeContext& context,
+                                        const SASTNode& node, uint32 parentType, const SASTNode* parent,
+                                        SShaderLabNodeFlags* flags) {
   SShaderLabNodeFlags leftFlags;
   SShaderLabNodeFlags rightFlags;
   if (IsAssignment(node.type)) {
@@ -223,9 +227,7 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
 
   SShaderLabOperatorSpans spans;
   spans.start = out.size();
-  if (!EmitOperatorPrefix(out, node, parentType)) {
-    return false;
-  }
+  WriteOperatorPrefix(out, node, parentType);
   spans.leftStart = out.size();
   if (!GenerateNode(out, context, node.left.get(), static_cast<uint32>(node.type), &node,
                     &leftFlags)) {
@@ -236,9 +238,7 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
   // column assignment or element access), the right operand is in it.
   spans.rightStart = spans.leftEnd;
   if (!leftFlags.parentWritten) {
-    if (!EmitOperatorSeparator(out, node)) {
-      return false;
-    }
+    WriteOperatorSeparator(out, node);
     // The declared name (which the declaration's variable set as it was
     // written) is watched from here to the end of the initialiser.
     if (node.type == NODE_ASSIGN && leftFlags.declaredByParent) {
@@ -250,15 +250,18 @@ bool CShaderLabGenerator::GenerateOperator(std::string& out, const SShaderLabNod
       return false;
     }
   }
-  return FinishOperator(out, context, node, parentType, parent, flags, leftFlags, rightFlags, spans);
+  // The rest copies and rewrites the operands' text: only whole text.
+  if (!CheckTextSize()) {
+    return false;
+  }
+  return WriteOperatorRest(out, context, node, parentType, parent, flags, leftFlags, rightFlags, spans);
 }
 
-bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeContext& context,
-                                         const SASTNode& node, uint32 parentType,
-                                         const SASTNode* parent, SShaderLabNodeFlags* flags,
-                                         const SShaderLabNodeFlags& leftFlags,
-                                         const SShaderLabNodeFlags& rightFlags,
-                                         const SShaderLabOperatorSpans& spans) {
+bool CShaderLabGenerator::WriteOperatorRest(std::string& out, const SShaderLabNodeContext& context,
+                                            const SASTNode& node, uint32 parentType, const SASTNode* parent,
+                                            SShaderLabNodeFlags* flags, const SShaderLabNodeFlags& leftFlags,
+                                            const SShaderLabNodeFlags& rightFlags,
+                                            const SShaderLabOperatorSpans& spans) {
   const std::size_t start = spans.start;
   const std::size_t leftStart = spans.leftStart;
   const std::size_t leftEnd = spans.leftEnd;
@@ -294,7 +297,7 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
     const std::string matrix(leftText);
     const std::string index(rightText);
     out.resize(start);
-    return GenerateMatrixColumn(out, context, node, parent, flags, matrix, index);
+    return WriteMatrixColumn(out, context, node, parent, flags, matrix, index);
   }
   if (!HasOperatorForm(node.type)) {
     return false;
@@ -314,16 +317,18 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
     const std::string target(leftText);
     const std::string value(rightText);
     out.resize(leftStart);
-    return Emit(out, {target, " = mul(", target, ", ", value, ")"}) &&
-           EmitOperatorSuffix(out, node, parentType);
+    Write(out, {target, " = mul(", target, ", ", value, ")"});
+    WriteOperatorSuffix(out, node, parentType);
+    return true;
   }
   if (node.type == NODE_MUL && (leftMatrix || rightMatrix)) {
     // Products that involve a matrix are Cg's mul(left, right): the " * "
     // between the operands becomes ", " (which only shortens the text).
     out.replace(leftEnd, rightStart - leftEnd, ", ");
-    if (!InsertText(out, leftStart, "mul(") || !Emit(out, {")"})) {
+    if (!WriteAt(out, leftStart, "mul(")) {
       return false;
     }
+    Write(out, {")"});
   }
   if (!KeepsRightOperand(node.type)) {
     out.resize(rightStart);
@@ -331,7 +336,8 @@ bool CShaderLabGenerator::FinishOperator(std::string& out, const SShaderLabNodeC
   if (!KeepsLeftOperand(node.type)) {
     out.erase(leftStart, rightStart - leftStart);
   }
-  return EmitOperatorSuffix(out, node, parentType);
+  WriteOperatorSuffix(out, node, parentType);
+  return true;
 }
 
 SExpressionType CShaderLabGenerator::TypeOfOperatorNode(const SASTNode& node, uint32 parentType,
@@ -385,9 +391,8 @@ class CArgumentTypesGuard {
 
 }  // namespace
 
-bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeContext& context,
-                                       const SASTNode& node, uint32 parentType,
-                                       SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                                    uint32 parentType, SShaderLabNodeFlags* flags) {
   std::string_view name;
   std::string_view open = "(";
   std::string_view close = ")";
@@ -404,14 +409,12 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
   // A matrix constructor takes columns; Cg's fills rows, so transpose it.
   const bool transposed = IsMatrixTypeWord(node.text);
   const std::size_t callStart = out.size();
-  if (!Emit(out, {transposed ? "transpose(" : "", name, open})) {
-    return false;
-  }
+  Write(out, {transposed ? "transpose(" : "", name, open});
   CArgumentTypesGuard typesGuard(argumentTypes);
   std::size_t argumentStart = out.size();
   for (std::size_t i = 0; i < node.children.size(); ++i) {
-    if (i > 0 && !Emit(out, {", "})) {
-      return false;
+    if (i > 0) {
+      Write(out, {", "});
     }
     argumentStart = out.size();
     SShaderLabNodeFlags argumentFlags;
@@ -420,6 +423,11 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
       return false;
     }
     argumentTypes.push_back(argumentFlags.type);
+  }
+  // A constructor of one argument copies its argument's text and may
+  // repeat it: only whole text is, so that nested ones stop at the limit.
+  if (!CheckTextSize()) {
+    return false;
   }
   const SExpressionType* types = argumentTypes.data() + typesGuard.Start();
   const std::size_t count = node.children.size();
@@ -434,23 +442,17 @@ bool CShaderLabGenerator::GenerateCall(std::string& out, const SShaderLabNodeCon
     const std::size_t components = constructor ? constructor->size / 4 : 0;
     if (components > 1) {
       const std::string argument = out.substr(argumentStart);
-      bool handled = false;
-      if (!EmitConstructorOfOne(out, callStart, node, parentType, constructor->id, types[0], argument,
-                                handled)) {
-        return false;
-      }
-      if (handled) {
+      if (WriteConstructorOfOne(out, callStart, node, parentType, constructor->id, types[0], argument)) {
         return true;
       }
       // A scalar fills every component: vec4(x) is float4(x, x, x, x).
       for (std::size_t i = 1; i < components; ++i) {
-        if (!Emit(out, {", ", argument})) {
-          return false;
-        }
+        Write(out, {", ", argument});
       }
     }
   }
-  return Emit(out, {level, close, transposed ? ")" : ""});
+  Write(out, {level, close, transposed ? ")" : ""});
+  return true;
 }
 
 bool CShaderLabGenerator::RefuseTextureDeclaration(const SASTNode& declaration) {
@@ -476,12 +478,15 @@ bool CShaderLabGenerator::WriteParentValue(std::string& text, const SShaderLabNo
   return true;
 }
 
-bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
-                                               const SASTNode& node, const SASTNode* parent,
-                                               SShaderLabNodeFlags* flags, const std::string& matrix,
-                                               const std::string& index) {
+bool CShaderLabGenerator::WriteMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
+                                            const SASTNode& node, const SASTNode* parent,
+                                            SShaderLabNodeFlags* flags, const std::string& matrix,
+                                            const std::string& index) {
   // Reading column i of a LUMO matrix is reading row i of its transpose.
-  auto readForm = [&]() { return Emit(out, {"transpose(", matrix, ")[", index, "]"}); };
+  auto readForm = [&]() {
+    Write(out, {"transpose(", matrix, ")[", index, "]"});
+    return true;
+  };
   if (!flags->targetSide || !parent || parent->left.get() != &node) {
     return readForm();
   }
@@ -494,13 +499,15 @@ bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLa
         return false;
       }
       flags->parentWritten = true;
-      return Emit(out, {matrix, "[", value, "][", index, "]"});
+      Write(out, {matrix, "[", value, "][", index, "]"});
+      return true;
     case NODE_ASSIGN:
       if (!WriteParentValue(value, context, *parent, false, valueType)) {
         return false;
       }
       flags->parentWritten = true;
-      return Emit(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", ", value, ")"});
+      Write(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", ", value, ")"});
+      return true;
     case NODE_ADD_ASSIGN:
     case NODE_SUB_ASSIGN:
     case NODE_MUL_ASSIGN:
@@ -512,13 +519,13 @@ bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLa
       flags->parentWritten = true;
       const std::string column = "transpose(" + matrix + ")[" + index + "]";
       if (parent->type == NODE_MUL_ASSIGN && IsMatrixType(valueType)) {
-        return Emit(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", mul(", column, ", ",
-                          value, "))"});
+        Write(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", mul(", column, ", ", value, "))"});
+        return true;
       }
       const bool closed = parent->right && IsClosedOperand(*parent->right, value);
-      return Emit(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", ", column,
-                        CompoundOperator(parent->type), closed ? "" : "(", value, closed ? "" : ")",
-                        ")"});
+      Write(out, {matrix, " = zorUpdateMatrix(", matrix, ", ", index, ", ", column, CompoundOperator(parent->type),
+                  closed ? "" : "(", value, closed ? "" : ")", ")"});
+      return true;
     }
     case NODE_POST_INC:
     case NODE_POST_DEC:
@@ -537,7 +544,8 @@ bool CShaderLabGenerator::GenerateMatrixColumn(std::string& out, const SShaderLa
                         index + "]." + parent->text + "\n");
       }
       flags->parentWritten = true;
-      return Emit(out, {matrix, "[", std::to_string(row), "][", index, "]"});
+      Write(out, {matrix, "[", std::to_string(row), "][", index, "]"});
+      return true;
     }
     default:
       return readForm();

@@ -168,10 +168,9 @@ std::string CShaderLabGenerator::GetPropertyDefaultValue(
 }
 
 bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODescriptor& shader) {
-  CShaderLabScopedIndent level1(writer);
-  if (!EmitLine(out, "Properties") || !EmitLine(out, "{")) {
-    return false;
-  }
+  CScopedIndent level1(writer);
+  WriteLine(out, "Properties");
+  WriteLine(out, "{");
   // (name, type) pairs written so far, over every pass and shader type.
   std::set<std::pair<std::string, int32>> written;
   for (const auto& entry : shader.passes) {
@@ -184,13 +183,10 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
       return AddError("Failed to generate ShaderVariant code.\n");
     }
     {
-      CShaderLabScopedIndent level2(writer);
+      CScopedIndent level2(writer);
       for (const auto& variant : variants) {
         const std::string& name = variant.first;
-        if (!EmitLineOf(out, {"[Toggle(", name, ")] ", name, "(\"", name, "\", Int) = ",
-                              variant.second ? "1" : "0"})) {
-          return false;
-        }
+        WriteLineOf(out, {"[Toggle(", name, ")] ", name, "(\"", name, "\", Int) = ", variant.second ? "1" : "0"});
       }
     }
     for (const auto& stage : pass->shaders) {
@@ -214,22 +210,20 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
         if (value->name.empty() || typeName.empty() || defaultValue.empty()) {
           return false;
         }
-        CShaderLabScopedIndent level2(writer);
-        if (!EmitLineOf(out, {value->name, "(\"", value->name, "\",", typeName, ") = ", defaultValue})) {
-          return false;
-        }
+        CScopedIndent level2(writer);
+        WriteLineOf(out, {value->name, "(\"", value->name, "\",", typeName, ") = ", defaultValue});
       }
     }
   }
-  return EmitLine(out, "}");
+  WriteLine(out, "}");
+  return CheckTextSize();
 }
 
 bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODescriptor& shader,
                                             const LibraryMap& libraryMap) {
-  CShaderLabScopedIndent level1(writer);
-  if (!EmitLine(out, "SubShader") || !EmitLine(out, "{")) {
-    return false;
-  }
+  CScopedIndent level1(writer);
+  WriteLine(out, "SubShader");
+  WriteLine(out, "{");
   std::string tags;
   std::string lod;
   std::string passes;
@@ -240,10 +234,8 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
   // empty.
   passes.reserve(std::min(std::max(kMinimumPassesSize, kExpectedPassSize * shader.passes.size()), kMaximumPassesReserve));
   {
-    CShaderLabScopedIndent level2(writer);
-    if (!EmitLine(lod, "LOD 100")) {
-      return false;
-    }
+    CScopedIndent level2(writer);
+    WriteLine(lod, "LOD 100");
     bool transparent = false;
     // The largest offset of any pass; a shader without passes writes the
     // plain queue (offset 0).
@@ -260,54 +252,50 @@ bool CShaderLabGenerator::GenerateSubShader(std::string& out, const SAstLUMODesc
     const std::string renderType = transparent ? "Transparent" : "Opaque";
     const std::string queue = transparent ? "Transparent" : "Geometry";
     const std::string offset = queueOffset == 0 ? std::string() : "+" + std::to_string(queueOffset);
-    if (!EmitLineOf(tags, {"Tags { \"RenderType\"=\"", renderType, "\" \"Queue\"=\"", queue, offset,
-                           "\" }"})) {
-      return false;
-    }
-    if (shadowCaster && !EmitLine(usePass, "UsePass \"Legacy Shaders/VertexLit/SHADOWCASTER\"")) {
-      return false;
+    WriteLineOf(tags, {"Tags { \"RenderType\"=\"", renderType, "\" \"Queue\"=\"", queue, offset, "\" }"});
+    if (shadowCaster) {
+      WriteLine(usePass, "UsePass \"Legacy Shaders/VertexLit/SHADOWCASTER\"");
     }
   }
   // One allocation for the pieces and the closing line.
   out.reserve(out.size() + tags.size() + lod.size() + passes.size() + usePass.size() +
               writer.GetIndent().size() + 2);
-  return Emit(out, {tags, lod, passes, usePass}) && EmitLine(out, "}");
+  Write(out, {tags, lod, passes, usePass});
+  WriteLine(out, "}");
+  return CheckTextSize();
 }
 
 bool CShaderLabGenerator::GeneratePass(std::string& out, bool& transparent, int32& queueOffset,
                                        uint32 passType,
                                        const std::shared_ptr<SASTShaderPassDescriptor>& pass,
                                        const LibraryMap& libraryMap) {
-  if (!EmitLine(out, "Pass") || !EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLine(out, "Pass");
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent level3(writer);
+    CScopedIndent level3(writer);
     SRenderState state;
     if (!ReadRenderParam(state, pass->renderParam)) {
       return AddError("Failed to generate RenderParam code.\n");
     }
-    if (!EmitLine(out, CullLine(state.cullMode)) ||
-        !EmitLineOf(out, {"ZWrite ", state.zWrite ? "On" : "Off"}) ||
-        !EmitLineOf(out, {"ZTest ", DepthFuncWord(state.depthFunc)})) {
-      return false;
-    }
+    WriteLine(out, CullLine(state.cullMode));
+    WriteLineOf(out, {"ZWrite ", state.zWrite ? "On" : "Off"});
+    WriteLineOf(out, {"ZTest ", DepthFuncWord(state.depthFunc)});
     // The blend line ends in its own line feed, so a blending pass gets an
     // empty line after it and any other pass a line of indentation only.
-    if (!EmitLine(out, GetBlendState(passType, transparent))) {
-      return false;
-    }
-    if (passType == Geometry_ShadowMap && !EmitLine(out, "Tags { \"LightMode\"=\"ShadowCaster\" }")) {
-      return false;
+    WriteLine(out, GetBlendState(passType, transparent));
+    if (passType == Geometry_ShadowMap) {
+      WriteLine(out, "Tags { \"LightMode\"=\"ShadowCaster\" }");
     }
     if (state.renderQueueOffset > queueOffset) {
       queueOffset = state.renderQueueOffset;
     }
-    if (!GenerateProgramBlock(out, pass, libraryMap)) {
+    // The passes before this one may have filled the text.
+    if (!CheckTextSize() || !GenerateProgramBlock(out, pass, libraryMap)) {
       return false;
     }
   }
-  return EmitLine(out, "}");
+  WriteLine(out, "}");
+  return CheckTextSize();
 }
 
 }  // namespace shaderengine

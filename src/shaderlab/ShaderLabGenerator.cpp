@@ -40,7 +40,9 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   }
   // Values read by an earlier generation may belong to a tree that is gone.
   readValues.clear();
-  if (!EmitLineOf(output, {"Shader \"", shader->name, "\""}) || !EmitLine(output, "{")) {
+  WriteLineOf(output, {"Shader \"", shader->name, "\""});
+  WriteLine(output, "{");
+  if (!CheckTextSize()) {
     return false;
   }
   // Room for the Properties of a typical shader: a few dozen lines.
@@ -55,22 +57,16 @@ bool CShaderLabGenerator::OnGenerate(const std::shared_ptr<SAstLUMODescriptor>& 
   }
   // One allocation for both parts and the closing line.
   output.reserve(output.size() + properties.size() + subShader.size() + writer.GetIndent().size() + 2);
-  if (!Emit(output, {properties, subShader}) || !EmitLine(output, "}")) {
-    return AddError("Failed to generate SubShader code.\n");
-  }
-  return true;
+  Write(output, {properties, subShader});
+  WriteLine(output, "}");
+  return CheckTextSize() || AddError("Failed to generate SubShader code.\n");
 }
 
-bool CShaderLabGenerator::EmitLine(std::string& out, std::string_view text) {
-  return Emit(out, {writer.GetIndent(), text, "\n"});
-}
-
-bool CShaderLabGenerator::ReportTextTooLarge() {
-  if (textTooLargeReported) {
-    return false;
+void CShaderLabGenerator::ReportTextTooLarge() {
+  if (!textTooLargeReported) {
+    textTooLargeReported = true;
+    AddError(writer.TooLargeMessage());
   }
-  textTooLargeReported = true;
-  return AddError(kShaderLabTextTooLargeMessage);
 }
 
 std::string CShaderLabGenerator::GetCgTypeName(uint32 type) { return std::string(CgTypeName(type)); }

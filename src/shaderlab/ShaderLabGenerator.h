@@ -32,18 +32,15 @@
 #include <vector>
 
 #include "device/Graph.h"
+#include "frontend/Inlining.h"
 #include "generator/NameMap.h"
 #include "generator/ShaderGenerator.h"
+#include "generator/TextWriter.h"
 #include "generator/TypeDeclarations.h"
 #include "shaderlab/ShaderLabMapper.h"
 #include "shaderlab/ShaderLabNodeFlags.h"
-#include "shaderlab/ShaderLabTextWriter.h"
 
 namespace shaderengine {
-
-// The message of a generation whose text would outgrow the writer's limit.
-inline constexpr const char* kShaderLabTextTooLargeMessage =
-    "Generated ShaderLab text is too large: it would exceed 64 MiB.\n";
 
 // The end of the messages that refuse a texture anywhere but in a uniform
 // block. The engine's texture macros sample a texture with the sampler
@@ -118,7 +115,7 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   IGraph* GetGraph() const { return graph; }
   CShaderLabMapper& GetMapper() { return mapper; }
-  CShaderLabTextWriter& GetWriter() { return writer; }
+  CTextWriter& GetWriter() { return writer; }
   void IncreaseIndent() { writer.IncreaseIndent(); }
   void DecreaseIndent() { writer.DecreaseIndent(); }
 
@@ -151,22 +148,32 @@ class CShaderLabGenerator : public CShaderGenerator {
                   const std::map<std::string, bool>& variantSelection) override;
 
  private:
-  // Appends through the writer's size guard; reports the overflow once.
-  bool Emit(std::string& out, std::initializer_list<std::string_view> pieces) {
-    return writer.Append(out, pieces) || ReportTextTooLarge();
+  // Append to out through the writer's size limit. An overflow sticks, so
+  // a section writes on and asks CheckTextSize once at its end; the node
+  // writers ask on entry to each node and before they copy or rewrite the
+  // text of their operands, so that text that would explode stops early.
+  void Write(std::string& out, std::initializer_list<std::string_view> pieces) { writer.Append(out, pieces); }
+  void WriteLine(std::string& out, std::string_view text) { writer.Line(out, text); }
+  // WriteLine of the pieces joined, without joining them first.
+  void WriteLineOf(std::string& out, std::initializer_list<std::string_view> pieces) { writer.LineOf(out, pieces); }
+  // true while every piece has fitted; otherwise reports the overflow
+  // (once) and false.
+  bool CheckTextSize() {
+    if (!writer.HasOverflowed()) {
+      return true;
+    }
+    ReportTextTooLarge();
+    return false;
   }
-  bool EmitLine(std::string& out, std::string_view text);
-  // EmitLine of the pieces joined, without joining them first.
-  bool EmitLineOf(std::string& out, std::initializer_list<std::string_view> pieces) {
-    return writer.LineOf(out, pieces) || ReportTextTooLarge();
-  }
-  bool InsertText(std::string& out, std::size_t position, std::string_view text);
+  // Adds the writer's message of an overflow, once per generation.
+  void ReportTextTooLarge();
+  // Puts text into out at position; false (reported) when it does not fit.
+  bool WriteAt(std::string& out, std::size_t position, std::string_view text);
   // GetCommonCompileParam()->GetTypeId(typeWord).
   uint32 GetTypeId(const std::string& typeWord) const {
     const SShaderLabTypeInfo* info = typeIds.Find(typeWord);
     return info ? info->id : uint32{TYPE_UNKNOWN};
   }
-  bool ReportTextTooLarge();
 
   // Frame (ShaderLabFrame.cpp).
   bool GenerateProperties(std::string& out, const SAstLUMODescriptor& shader);
@@ -179,8 +186,8 @@ class CShaderLabGenerator : public CShaderGenerator {
   // CGPROGRAM block (ShaderLabProgramBlock.cpp).
   bool GenerateProgramBlock(std::string& out, const std::shared_ptr<SASTShaderPassDescriptor>& pass,
                             const LibraryMap& libraryMap);
-  bool GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
-                     const LibraryMap& libraryMap);
+  bool WriteStage(std::string& out, uint32 shaderType, const SASTShader& shader,
+                  const LibraryMap& libraryMap);
   // Refuses a name that the stage's blocks, its libraries or its program
   // declare and that the Cg text cannot take (ShaderLabNameCheck.cpp).
   bool CheckStageNames(uint32 shaderType, const SASTShader& shader, const LibraryMap& libraryMap);
@@ -193,10 +200,10 @@ class CShaderLabGenerator : public CShaderGenerator {
   // Writes an #undef, where the fragment part of the block begins, for each
   // macro of the vertex part that the fragment part names but its GLSL
   // stage would not define (ShaderLabVertexMacros.cpp).
-  bool UndefineVertexMacros(std::string& out, size_t vertexStart, size_t fragmentStart,
-                            const SASTShaderPassDescriptor& pass, const LibraryMap& libraryMap);
+  void WriteVertexMacroUndefs(std::string& out, size_t vertexStart, size_t fragmentStart,
+                              const SASTShaderPassDescriptor& pass, const LibraryMap& libraryMap);
   bool AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags);
-  bool GeneratePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
+  void WritePassedThroughDefines(std::string& out, const SASTShaderProgram& program);
   bool GenerateAppData(std::string& out, const SASTShader& shader, BlendAttributeMap& blendAttributes);
   bool GenerateVertexOutput(std::string& out, const std::shared_ptr<SASTShaderOutput>& block,
                             std::string& positionName);
@@ -209,86 +216,70 @@ class CShaderLabGenerator : public CShaderGenerator {
                   std::vector<std::shared_ptr<SCustomShaderValue>>& values);
 
   // Programs (ShaderLabProgramWriter.cpp).
-  bool GenerateGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
+  bool WriteGlobal(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& statement);
   bool RegisterGlobal(const SASTNode& declaration);
   // Enters a global of the CGPROGRAM block (a program's global, a uniform,
   // a blend attribute, a copy of a stage value); fails when the block has
   // one of that name already.
   bool DeclareBlockGlobal(const std::string& name, const SExpressionType& type);
-  bool GenerateStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
-  bool GenerateFunction(std::string& out, uint32 shaderType, const SFunction& function,
-                        const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
+  bool WriteStruct(std::string& out, uint32 shaderType, const std::shared_ptr<SASTNode>& structNode);
+  bool WriteFunction(std::string& out, uint32 shaderType, const SFunction& function,
+                     const std::shared_ptr<SShaderIO>& io, const BlendAttributeMap& blendAttributes);
 
   // Statements (ShaderLabStatementWriter.cpp).
-  bool GenerateBlock(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                     SShaderLabNodeFlags* flags, const BlendAttributeMap* entryBody);
-  bool GenerateEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
-                             const BlendAttributeMap& blendAttributes);
-  bool GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context);
+  bool WriteBlock(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                  SShaderLabNodeFlags* flags, const BlendAttributeMap* entryBody);
+  bool WriteEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
+                          const BlendAttributeMap& blendAttributes);
+  bool WriteEntryEpilogue(std::string& out, const SShaderLabNodeContext& context);
   // Stage inputs and outputs that functions other than main use
   // (ShaderLabSharedStageValues.cpp).
-  bool EmitStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
-                      bool isInput);
-  bool EmitSharedStageCopies(std::string& out, bool inputs);
+  void WriteStageValue(std::string& out, const SShaderLabNodeContext& context, const std::string& name,
+                       bool isInput);
+  void WriteSharedStageCopies(std::string& out, bool inputs);
   // Adds to sharedInputs and sharedOutputs the stage values that the
   // included libraries written so far name.
   void ShareLibraryStageValues(const std::set<std::string>& includes, const SShaderIO& io);
-  bool DeclareSharedStageValues(std::string& out, std::size_t programStart, const SShaderIO& io);
-  bool GenerateIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                  SShaderLabNodeFlags* flags);
-  bool GenerateBranch(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                      SShaderLabNodeFlags* flags, std::string_view word, bool withCondition);
-  bool GenerateFor(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                   SShaderLabNodeFlags* flags);
-  bool GenerateChildren(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                        SShaderLabNodeFlags* flags);
-  bool GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
-                            const SASTNode& node, SShaderLabNodeFlags* flags);
-  bool GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                          uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
-  // The leaves other than names: kept out of GenerateNode, so that it only
-  // dispatches (passing its arguments on, with no frame of its own to
-  // speak of, at every level of the recursion).
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  bool GenerateTypeName(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  bool GenerateLiteral(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
+  bool WriteSharedStageDeclarations(std::string& out, std::size_t programStart, const SShaderIO& io);
+  bool WriteIf(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+               SShaderLabNodeFlags* flags);
+  bool WriteBranch(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                   SShaderLabNodeFlags* flags, std::string_view word, bool withCondition);
+  bool WriteFor(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                SShaderLabNodeFlags* flags);
+  bool WriteChildren(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                     SShaderLabNodeFlags* flags);
+  bool WritePreprocessor(std::string& out, const SShaderLabNodeContext& context,
+                         const SASTNode& node, SShaderLabNodeFlags* flags);
+  bool WriteIdentifier(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                       uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
+  // The leaves other than names.
+  LUMO_NEVER_INLINE bool WriteTypeName(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
+  LUMO_NEVER_INLINE bool WriteLiteral(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags);
 
   // Operators, calls and matrix forms (ShaderLabExpressionWriter.cpp).
-  bool GenerateOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                        uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
-  // Kept out of line: GenerateOperator recurses as deep as an expression,
-  // and the pieces these write would otherwise enlarge each of its frames.
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  bool EmitOperatorPrefix(std::string& out, const SASTNode& node, uint32 parentType);
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  bool EmitOperatorSeparator(std::string& out, const SASTNode& node);
-#if defined(__GNUC__)
-  __attribute__((noinline))
-#endif
-  bool EmitOperatorSuffix(std::string& out, const SASTNode& node, uint32 parentType);
+  bool WriteOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                     uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags);
+  // The pieces of an operator node's text before, between and after its
+  // operands.
+  LUMO_NEVER_INLINE void WriteOperatorPrefix(std::string& out, const SASTNode& node, uint32 parentType);
+  LUMO_NEVER_INLINE void WriteOperatorSeparator(std::string& out, const SASTNode& node);
+  LUMO_NEVER_INLINE void WriteOperatorSuffix(std::string& out, const SASTNode& node, uint32 parentType);
   // Everything after the operands: the matrix flags, the matrix column
   // forms, the separators that depend on the operands, the suffix.
-  bool FinishOperator(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                      uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags,
-                      const SShaderLabNodeFlags& leftFlags, const SShaderLabNodeFlags& rightFlags,
-                      const SShaderLabOperatorSpans& spans);
-  bool GenerateCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
-                    uint32 parentType, SShaderLabNodeFlags* flags);
+  bool WriteOperatorRest(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                         uint32 parentType, const SASTNode* parent, SShaderLabNodeFlags* flags,
+                         const SShaderLabNodeFlags& leftFlags, const SShaderLabNodeFlags& rightFlags,
+                         const SShaderLabOperatorSpans& spans);
+  bool WriteCall(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                 uint32 parentType, SShaderLabNodeFlags* flags);
   // The forms of a constructor of one argument that are not the argument
-  // repeated per component (see ShaderLabConstructors.cpp): true with
-  // handled false when the repeated form stands.
-  bool EmitConstructorOfOne(std::string& out, std::size_t callStart, const SASTNode& call,
-                            uint32 parentType, uint32 constructorType, const SExpressionType& argumentType,
-                            const std::string& argument, bool& handled);
+  // repeated per component (see ShaderLabConstructors.cpp), written in
+  // place of the call from callStart on: false, with nothing written, when
+  // the repeated form stands.
+  bool WriteConstructorOfOne(std::string& out, std::size_t callStart, const SASTNode& call, uint32 parentType,
+                             uint32 constructorType, const SExpressionType& argumentType,
+                             const std::string& argument);
   // The type that a node of the operator path reports, from its operands'.
   SExpressionType TypeOfOperatorNode(const SASTNode& node, uint32 parentType,
                                      const SShaderLabNodeFlags& leftFlags,
@@ -296,9 +287,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   // Enters the variable of a declaration in the function's scopes.
   void DeclareVariable(const SShaderLabNodeContext& context, const SASTNode& variable,
                        const SExpressionType& type);
-  bool GenerateMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
-                            const SASTNode& node, const SASTNode* parent, SShaderLabNodeFlags* flags,
-                            const std::string& matrix, const std::string& index);
+  bool WriteMatrixColumn(std::string& out, const SShaderLabNodeContext& context,
+                         const SASTNode& node, const SASTNode* parent, SShaderLabNodeFlags* flags,
+                         const std::string& matrix, const std::string& index);
   bool WriteParentValue(std::string& text, const SShaderLabNodeContext& context, const SASTNode& parent,
                         bool targetSide, SExpressionType& type);
   // Refuses a declaration of a texture type (see kUniformTexturesOnly).
@@ -310,7 +301,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   }
 
   IGraph* graph;
-  CShaderLabTextWriter writer;
+  CTextWriter writer{"ShaderLab"};
   std::string output;
   CShaderLabMapper mapper;
   // The structs, functions and globals of the current CGPROGRAM block, by
@@ -338,7 +329,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   // of the vertex program alone.
   const std::set<std::string>* fragmentIncludes = nullptr;
   // The program being written belongs to the vertex program alone, whose
-  // texture fetches cannot choose a level of detail (see GenerateCall).
+  // texture fetches cannot choose a level of detail (see WriteCall).
   bool levelZeroFetches = false;
   // The stage inputs and outputs of the stage program being written that a
   // function other than main names: they live in static copies (see
@@ -364,7 +355,7 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool initialiserReadsItsName = false;
   // The function whose parameters are being written.
   const SFunction* parametersOf = nullptr;
-  // The variables of the function being written (see GenerateFunction).
+  // The variables of the function being written (see WriteFunction).
   CVariableScopes functionVariables;
   // The argument types of the calls being written, innermost last: each
   // call adds its own and takes them off again.

@@ -104,28 +104,24 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   declarations.Clear();
 
   const size_t blockStart = out.size();
-  if (!EmitLine(out, "CGPROGRAM") || !EmitLine(out, "#pragma vertex vert") ||
-      !EmitLine(out, "#pragma fragment frag")) {
-    return false;
-  }
+  WriteLine(out, "CGPROGRAM");
+  WriteLine(out, "#pragma vertex vert");
+  WriteLine(out, "#pragma fragment frag");
   std::map<std::string, bool> variants;
   if (!ReadShaderVariant(variants, pass->variant) || !CheckVariantNames(*pass)) {
     return AddError("Failed to generate ShaderVariant code.\n");
   }
   for (const auto& variant : variants) {
-    if (!EmitLineOf(out, {"#pragma shader_feature _ ", variant.first})) {
-      return false;
-    }
+    WriteLineOf(out, {"#pragma shader_feature _ ", variant.first});
   }
-  if (!EmitLine(out, "#include \"UnityCG.cginc\"") || !EmitLine(out, "#include \"Lighting.cginc\"")) {
-    return false;
+  WriteLine(out, "#include \"UnityCG.cginc\"");
+  WriteLine(out, "#include \"Lighting.cginc\"");
+  if (pass->flags.normalShadowMap) {
+    WriteLine(out, "#pragma multi_compile_fwdbase nolightmap nodirlightmap nodynlightmap novertexlight");
+    WriteLine(out, "#include \"AutoLight.cginc\"");
   }
-  if (pass->flags.normalShadowMap &&
-      (!EmitLine(out, "#pragma multi_compile_fwdbase nolightmap nodirlightmap nodynlightmap novertexlight") ||
-       !EmitLine(out, "#include \"AutoLight.cginc\""))) {
-    return false;
-  }
-  if (!EmitLine(out, "#define LUMO_PLATFORM_UNITY") || !AppendBuiltinFunctions(out, pass->flags)) {
+  WriteLine(out, "#define LUMO_PLATFORM_UNITY");
+  if (!AppendBuiltinFunctions(out, pass->flags) || !CheckTextSize()) {
     return false;
   }
   const auto fragment = pass->shaders.find(SHADER_TYPE_FRAGMENT);
@@ -137,28 +133,29 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
   for (const auto& stage : pass->shaders) {
     const SASTShader& shader = stage.second ? *stage.second : kEmptyShader;
     (stage.first == SHADER_TYPE_FRAGMENT ? fragmentStart : vertexStart) = out.size();
-    if (!GenerateStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
+    if (!WriteStage(out, static_cast<uint32>(stage.first), shader, libraryMap)) {
       return false;
     }
   }
-  if (!UndefineVertexMacros(out, vertexStart, fragmentStart, *pass, libraryMap) ||
-      !CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
+  WriteVertexMacroUndefs(out, vertexStart, fragmentStart, *pass, libraryMap);
+  if (!CheckTextSize() || !CheckMacroRewrites(std::string_view(out).substr(blockStart), *pass)) {
     return false;
   }
-  return EmitLine(out, "ENDCG");
+  WriteLine(out, "ENDCG");
+  return CheckTextSize();
 }
 
 bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags) {
   // The same texts as AppendShaderLabBuiltinFunctions, appended straight
-  // into out through the size guard.
+  // into out through the size limit.
   const bool shadow = flags.normalShadowMap || flags.varianceShadowMap;
-  return Emit(out, {GetShaderLabBaseFunctionsText(),
-                    shadow ? GetShaderLabShadowFunctionsText() : std::string_view(),
-                    flags.instanceDataMap ? GetShaderLabInstancingFunctionsText() : std::string_view(),
-                    flags.skinMeshAnimation ? GetShaderLabSkinningFunctionsText() : std::string_view()});
+  Write(out, {GetShaderLabBaseFunctionsText(), shadow ? GetShaderLabShadowFunctionsText() : std::string_view(),
+              flags.instanceDataMap ? GetShaderLabInstancingFunctionsText() : std::string_view(),
+              flags.skinMeshAnimation ? GetShaderLabSkinningFunctionsText() : std::string_view()});
+  return true;
 }
 
-bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, const SASTShader& shader,
+bool CShaderLabGenerator::WriteStage(std::string& out, uint32 shaderType, const SASTShader& shader,
                                         const LibraryMap& libraryMap) {
   // A library's fault is reported as a library program that fails to be
   // written is.
@@ -170,8 +167,8 @@ bool CShaderLabGenerator::GenerateStage(std::string& out, uint32 shaderType, con
     return false;
   }
   BlendAttributeMap blendAttributes;
-  if (shader.program && !GeneratePassedThroughDefines(out, *shader.program)) {
-    return false;
+  if (shader.program) {
+    WritePassedThroughDefines(out, *shader.program);
   }
   if (shaderType == SHADER_TYPE_VERTEX) {
     std::string positionName;
@@ -256,8 +253,7 @@ bool CShaderLabGenerator::ReadStageValues(
   return true;
 }
 
-bool CShaderLabGenerator::GeneratePassedThroughDefines(std::string& out,
-                                                       const SASTShaderProgram& program) {
+void CShaderLabGenerator::WritePassedThroughDefines(std::string& out, const SASTShaderProgram& program) {
   // One-word defines reappear as directive lines, in the order of their
   // names (the program keeps its defines in no source order).
   std::vector<std::pair<std::string, std::string>> lines;
@@ -269,11 +265,8 @@ bool CShaderLabGenerator::GeneratePassedThroughDefines(std::string& out,
   }
   std::sort(lines.begin(), lines.end());
   for (const auto& line : lines) {
-    if (!EmitLineOf(out, {"#", line.second, " ", line.first})) {
-      return false;
-    }
+    WriteLineOf(out, {"#", line.second, " ", line.first});
   }
-  return true;
 }
 
 bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& shader,
@@ -301,11 +294,10 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
       return AddError("Attribute " + param->GetSemanticAttributeName(semantic) + " is duplicated.\n");
     }
   }
-  if (!EmitLine(out, "struct appdata") || !EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLine(out, "struct appdata");
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent members(writer);
+    CScopedIndent members(writer);
     for (const auto& attribute : attributes) {
       const uint32 key = attribute.first;
       if (key == VS_BLENDINDEX || key == VS_BLENDWEIGHT) {
@@ -318,14 +310,10 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
       if (type.empty() || attribute.second->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLineOf(out, {type, " ", attribute.second->name, " : ", semanticName, ";"})) {
-        return false;
-      }
+      WriteLineOf(out, {type, " ", attribute.second->name, " : ", semanticName, ";"});
     }
   }
-  if (!EmitLine(out, "};")) {
-    return false;
-  }
+  WriteLine(out, "};");
   // The blend index and weight are globals of the program, not vertex
   // inputs; the entry function gives them their values.
   for (const auto& attribute : blendAttributes) {
@@ -336,15 +324,13 @@ bool CShaderLabGenerator::GenerateAppData(std::string& out, const SASTShader& sh
     if (attribute.first == VS_BLENDINDEX) {
       type = "uint4";
     }
-    if (!EmitLineOf(out, {"static ", type, " ", attribute.second->name, ";"})) {
-      return false;
-    }
+    WriteLineOf(out, {"static ", type, " ", attribute.second->name, ";"});
     if (!DeclareBlockGlobal(attribute.second->name,
                             SExpressionType::Of(static_cast<uint32>(attribute.second->type)))) {
       return false;
     }
   }
-  return true;
+  return CheckTextSize();
 }
 
 // Appends one value per statement of a stage block, in source order.
@@ -370,11 +356,10 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
   if (!ReadValues(block->statements, values)) {
     return false;
   }
-  if (!EmitLine(out, "struct v2f") || !EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLine(out, "struct v2f");
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent members(writer);
+    CScopedIndent members(writer);
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
@@ -391,15 +376,14 @@ bool CShaderLabGenerator::GenerateVertexOutput(std::string& out,
       if (type.empty() || value->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLineOf(out, {type, " ", value->name, " : ", semanticName, ";"})) {
-        return false;
-      }
+      WriteLineOf(out, {type, " ", value->name, " : ", semanticName, ";"});
       if (semantic == VS_OUT_POSITION) {
         positionName = value->name;
       }
     }
   }
-  return EmitLine(out, "};");
+  WriteLine(out, "};");
+  return CheckTextSize();
 }
 
 bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
@@ -411,11 +395,10 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
   if (!ReadValues(block->statements, values)) {
     return false;
   }
-  if (!EmitLine(out, "struct f2s") || !EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLine(out, "struct f2s");
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent members(writer);
+    CScopedIndent members(writer);
     uint32 counter = 0;
     for (const std::shared_ptr<SCustomShaderValue>& value : values) {
       const uint32 semantic = static_cast<uint32>(value->semantic);
@@ -435,12 +418,11 @@ bool CShaderLabGenerator::GenerateFragmentOutput(std::string& out,
       if (type.empty() || value->name.empty() || semanticName.empty()) {
         return false;
       }
-      if (!EmitLineOf(out, {type, " ", value->name, " : ", semanticName, ";"})) {
-        return false;
-      }
+      WriteLineOf(out, {type, " ", value->name, " : ", semanticName, ";"});
     }
   }
-  return EmitLine(out, "};");
+  WriteLine(out, "};");
+  return CheckTextSize();
 }
 
 bool CShaderLabGenerator::GenerateUniforms(std::string& out,
@@ -481,14 +463,12 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
     } else {
       line = type + " " + value->name + ";";
     }
-    if (!EmitLine(out, line)) {
-      return false;
-    }
+    WriteLine(out, line);
     if (!DeclareBlockGlobal(value->name, SExpressionType::Of(static_cast<uint32>(value->type)))) {
       return false;
     }
   }
-  return true;
+  return CheckTextSize();
 }
 
 }  // namespace shaderengine

@@ -42,32 +42,32 @@ bool CShaderLabGenerator::GenerateProgram(uint32 shaderType, std::string& out,
   const std::size_t programStart = out.size();
   // Structs come first, so that a global of a struct type follows its type.
   for (const std::shared_ptr<SASTNode>& structNode : program->structs) {
-    if (!GenerateStruct(out, shaderType, structNode)) {
+    if (!WriteStruct(out, shaderType, structNode)) {
       return false;
     }
   }
   for (const std::shared_ptr<SASTNode>& statement : program->globals) {
-    if (!GenerateGlobal(out, shaderType, statement)) {
+    if (!WriteGlobal(out, shaderType, statement)) {
       return false;
     }
   }
   for (const std::shared_ptr<SFunction>& function : program->functions) {
-    if (!function || !GenerateFunction(out, shaderType, *function, io, blendAttributes)) {
+    if (!function || !WriteFunction(out, shaderType, *function, io, blendAttributes)) {
       return false;
     }
   }
-  return !io || DeclareSharedStageValues(out, programStart, *io);
+  return !io || WriteSharedStageDeclarations(out, programStart, *io);
 }
 
-bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
-                                         const std::shared_ptr<SASTNode>& statement) {
+bool CShaderLabGenerator::WriteGlobal(std::string& out, uint32 shaderType,
+                                      const std::shared_ptr<SASTNode>& statement) {
   SShaderLabNodeContext context;
   context.shaderType = shaderType;
   SShaderLabNodeFlags flags;
   const bool declaration =
       statement && statement->type == NODE_STATEMENT && IsDeclaration(statement->left.get());
   if (!declaration) {
-    return GenerateNode(out, context, statement.get(), 0, nullptr, &flags);
+    return GenerateNode(out, context, statement.get(), 0, nullptr, &flags) && CheckTextSize();
   }
   // A plain global of a Cg program is a uniform, which ignores its
   // initialiser and cannot be assigned: a program's own globals are static.
@@ -77,10 +77,8 @@ bool CShaderLabGenerator::GenerateGlobal(std::string& out, uint32 shaderType,
   }
   const std::string& indent = writer.GetIndent();
   const std::string_view body = std::string_view(text).substr(std::min(indent.size(), text.size()));
-  if (!Emit(out, {indent, "static ", body})) {
-    return false;
-  }
-  return RegisterGlobal(*statement->left);
+  Write(out, {indent, "static ", body});
+  return CheckTextSize() && RegisterGlobal(*statement->left);
 }
 
 bool CShaderLabGenerator::RegisterGlobal(const SASTNode& declaration) {
@@ -104,16 +102,15 @@ bool CShaderLabGenerator::DeclareBlockGlobal(const std::string& name, const SExp
   return declarations.AddGlobal(name, type) || AddError("Global " + name + " is declared twice in one pass.\n");
 }
 
-bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
-                                         const std::shared_ptr<SASTNode>& structNode) {
+bool CShaderLabGenerator::WriteStruct(std::string& out, uint32 shaderType,
+                                      const std::shared_ptr<SASTNode>& structNode) {
   if (!structNode) {
     return false;
   }
-  if (!EmitLineOf(out, {"struct ", structNode->text}) || !EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLineOf(out, {"struct ", structNode->text});
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent members(writer);
+    CScopedIndent members(writer);
     SShaderLabNodeContext context;
     context.shaderType = shaderType;
     for (const std::shared_ptr<SASTNode>& member : structNode->children) {
@@ -123,7 +120,8 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
       }
     }
   }
-  if (!EmitLine(out, "};")) {
+  WriteLine(out, "};");
+  if (!CheckTextSize()) {
     return false;
   }
   mapper.AddUserFunction(structNode->text, structNode->text);
@@ -131,10 +129,9 @@ bool CShaderLabGenerator::GenerateStruct(std::string& out, uint32 shaderType,
          AddError("Struct " + structNode->text + " is declared twice in one pass.\n");
 }
 
-bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
-                                           const SFunction& function,
-                                           const std::shared_ptr<SShaderIO>& io,
-                                           const BlendAttributeMap& blendAttributes) {
+bool CShaderLabGenerator::WriteFunction(std::string& out, uint32 shaderType, const SFunction& function,
+                                        const std::shared_ptr<SShaderIO>& io,
+                                        const BlendAttributeMap& blendAttributes) {
   // Registered before it is written: a function may call itself and what
   // stands above it, not what stands below.
   mapper.AddUserFunction(function.name, function.returnType);
@@ -151,13 +148,9 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     // The stage inputs reach the entry point through its ZorInput argument;
     // the parameters of main are not written.
     if (shaderType == SHADER_TYPE_VERTEX) {
-      if (!EmitLine(out, "v2f vert (appdata ZorInput)")) {
-        return false;
-      }
+      WriteLine(out, "v2f vert (appdata ZorInput)");
     } else if (shaderType == SHADER_TYPE_FRAGMENT) {
-      if (!EmitLine(out, "f2s frag (v2f ZorInput)")) {
-        return false;
-      }
+      WriteLine(out, "f2s frag (v2f ZorInput)");
     } else {
       return false;
     }
@@ -173,13 +166,11 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     parameterContext.shaderType = shaderType;
     parameterContext.variables = &variables;
     // The header is written straight into out.
-    if (!Emit(out, {writer.GetIndent(), cgType, " ", function.name, "("})) {
-      return false;
-    }
+    Write(out, {writer.GetIndent(), cgType, " ", function.name, "("});
     parametersOf = &function;
     for (std::size_t i = 0; i < function.params.size(); ++i) {
-      if (i > 0 && !Emit(out, {", "})) {
-        return false;
+      if (i > 0) {
+        Write(out, {", "});
       }
       SShaderLabNodeFlags flags;
       if (!GenerateNode(out, parameterContext, function.params[i].get(), 0, nullptr, &flags)) {
@@ -188,9 +179,7 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
     }
     parametersOf = nullptr;
     // No line break: the body's own text follows on the same line.
-    if (!Emit(out, {")"})) {
-      return false;
-    }
+    Write(out, {")"});
   }
   SShaderLabNodeContext bodyContext;
   bodyContext.shaderType = shaderType;
@@ -214,15 +203,14 @@ bool CShaderLabGenerator::GenerateFunction(std::string& out, uint32 shaderType,
   SShaderLabNodeFlags flags;
   // Cg takes only a compound statement as a function body: a body of one
   // plain statement is written as a block that holds it.
+  const BlendAttributeMap* entryBody = isMain ? &blendAttributes : nullptr;
   if (function.body != nullptr && function.body->type != NODE_BLOCK) {
     SASTNode block;
     block.type = NODE_BLOCK;
     block.children.push_back(function.body);
-    return GenerateNode(out, bodyContext, &block, 0, nullptr, &flags,
-                        isMain ? &blendAttributes : nullptr);
+    return GenerateNode(out, bodyContext, &block, 0, nullptr, &flags, entryBody) && CheckTextSize();
   }
-  return GenerateNode(out, bodyContext, function.body.get(), 0, nullptr, &flags,
-                      isMain ? &blendAttributes : nullptr);
+  return GenerateNode(out, bodyContext, function.body.get(), 0, nullptr, &flags, entryBody) && CheckTextSize();
 }
 
 }  // namespace shaderengine

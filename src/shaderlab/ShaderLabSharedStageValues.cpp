@@ -19,31 +19,30 @@
 
 namespace shaderengine {
 
-bool CShaderLabGenerator::EmitStageValue(std::string& out, const SShaderLabNodeContext& context,
-                                         const std::string& name, bool isInput) {
+void CShaderLabGenerator::WriteStageValue(std::string& out, const SShaderLabNodeContext& context,
+                                          const std::string& name, bool isInput) {
   if (!context.isMain) {
     (isInput ? sharedInputs : sharedOutputs).insert(name);
     NoteNameRead(name);
-    return Emit(out, {name});
-  }
-  if (isInput) {
-    return Emit(out, {"ZorInput.", name});
-  }
-  if (sharedOutputs.count(name) != 0) {
+    Write(out, {name});
+  } else if (isInput) {
+    Write(out, {"ZorInput.", name});
+  } else if (sharedOutputs.count(name) != 0) {
     NoteNameRead(name);
-    return Emit(out, {name});
+    Write(out, {name});
+  } else {
+    Write(out, {"ZorOutput.", name});
   }
-  return Emit(out, {"ZorOutput.", name});
 }
 
-bool CShaderLabGenerator::EmitSharedStageCopies(std::string& out, bool inputs) {
+void CShaderLabGenerator::WriteSharedStageCopies(std::string& out, bool inputs) {
   for (const std::string& name : inputs ? sharedInputs : sharedOutputs) {
-    if (inputs ? !EmitLineOf(out, {name, " = ZorInput.", name, ";"})
-               : !EmitLineOf(out, {"ZorOutput.", name, " = ", name, ";"})) {
-      return false;
+    if (inputs) {
+      WriteLineOf(out, {name, " = ZorInput.", name, ";"});
+    } else {
+      WriteLineOf(out, {"ZorOutput.", name, " = ", name, ";"});
     }
   }
-  return true;
 }
 
 void CShaderLabGenerator::ShareLibraryStageValues(const std::set<std::string>& includes, const SShaderIO& io) {
@@ -63,8 +62,8 @@ void CShaderLabGenerator::ShareLibraryStageValues(const std::set<std::string>& i
   }
 }
 
-bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t programStart,
-                                                   const SShaderIO& io) {
+bool CShaderLabGenerator::WriteSharedStageDeclarations(std::string& out, std::size_t programStart,
+                                                       const SShaderIO& io) {
   if (sharedInputs.empty() && sharedOutputs.empty()) {
     return true;
   }
@@ -87,13 +86,15 @@ bool CShaderLabGenerator::DeclareSharedStageValues(std::string& out, std::size_t
                         param.GetTypeName(declared.first->second) + " and " + param.GetTypeName(type) +
                         ".\n");
       }
-      if (declared.second && (!DeclareBlockGlobal(name, SExpressionType::Of(type)) ||
-                              !EmitLineOf(lines, {"static ", CgTypeName(type), " ", name, ";"}))) {
-        return false;
+      if (declared.second) {
+        if (!DeclareBlockGlobal(name, SExpressionType::Of(type))) {
+          return false;
+        }
+        WriteLineOf(lines, {"static ", CgTypeName(type), " ", name, ";"});
       }
     }
   }
-  return InsertText(out, programStart, lines);
+  return WriteAt(out, programStart, lines);
 }
 
 }  // namespace shaderengine

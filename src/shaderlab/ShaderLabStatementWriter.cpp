@@ -60,78 +60,81 @@ bool CShaderLabGenerator::GenerateNode(std::string& out, const SShaderLabNodeCon
   if (!node) {
     return true;
   }
+  // No node is written once the text has passed the limit.
+  if (!CheckTextSize()) {
+    return false;
+  }
   switch (node->type) {
     case NODE_BLOCK:
-      return GenerateBlock(out, context, *node, flags, entryBody);
+      return WriteBlock(out, context, *node, flags, entryBody);
     case NODE_IF:
-      return GenerateIf(out, context, *node, flags);
+      return WriteIf(out, context, *node, flags);
     case NODE_ELSE_IF:
-      return GenerateBranch(out, context, *node, flags, "else if", true);
+      return WriteBranch(out, context, *node, flags, "else if", true);
     case NODE_ELSE:
-      return GenerateBranch(out, context, *node, flags, "else", false);
+      return WriteBranch(out, context, *node, flags, "else", false);
     case NODE_FOR:
-      return GenerateFor(out, context, *node, flags);
+      return WriteFor(out, context, *node, flags);
     case NODE_PREPROCESSOR:
-      return GeneratePreprocessor(out, context, *node, flags);
+      return WritePreprocessor(out, context, *node, flags);
     case NODE_TYPE:
-      return GenerateTypeName(out, *node, flags);
+      return WriteTypeName(out, *node, flags);
     case NODE_IDENTIFIER:
-      return GenerateIdentifier(out, context, *node, parentType, parent, flags);
+      return WriteIdentifier(out, context, *node, parentType, parent, flags);
     case NODE_NUMBER:
     case NODE_BOOL:
-      return GenerateLiteral(out, *node, flags);
+      return WriteLiteral(out, *node, flags);
     case NODE_CALL:
-      return GenerateCall(out, context, *node, parentType, flags);
+      return WriteCall(out, context, *node, parentType, flags);
     default:
-      return GenerateOperator(out, context, *node, parentType, parent, flags);
+      return WriteOperator(out, context, *node, parentType, parent, flags);
   }
 }
 
-bool CShaderLabGenerator::GenerateTypeName(std::string& out, const SASTNode& node,
-                                           SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteTypeName(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags) {
   // A user struct name is written as it stands.
   const SShaderLabTypeInfo* info = typeIds.Find(node.text);
   if (info == nullptr || info->id == TYPE_UNKNOWN) {
     flags->type = declarations.TypeOfStruct(node.text);
-    return Emit(out, {node.text});
+    Write(out, {node.text});
+    return true;
   }
   flags->type = SExpressionType::Of(info->id);
-  return Emit(out, {info->cgName});
+  Write(out, {info->cgName});
+  return true;
 }
 
-bool CShaderLabGenerator::GenerateLiteral(std::string& out, const SASTNode& node,
-                                          SShaderLabNodeFlags* flags) {
-  flags->type =
-      node.type == NODE_BOOL ? SExpressionType::Of(TYPE_BOOL) : TypeOfNumber(node.text);
-  return Emit(out, {node.text});
+bool CShaderLabGenerator::WriteLiteral(std::string& out, const SASTNode& node, SShaderLabNodeFlags* flags) {
+  flags->type = node.type == NODE_BOOL ? SExpressionType::Of(TYPE_BOOL) : TypeOfNumber(node.text);
+  Write(out, {node.text});
+  return true;
 }
 
-bool CShaderLabGenerator::GenerateBlock(std::string& out, const SShaderLabNodeContext& context,
-                                        const SASTNode& node, SShaderLabNodeFlags* flags,
-                                        const BlendAttributeMap* entryBody) {
+bool CShaderLabGenerator::WriteBlock(std::string& out, const SShaderLabNodeContext& context,
+                                     const SASTNode& node, SShaderLabNodeFlags* flags,
+                                     const BlendAttributeMap* entryBody) {
   CScopeGuard scope(context.variables);
   // The braces stand one level further out than the statements.
-  if (!EmitLine(out, "{")) {
-    return false;
-  }
+  WriteLine(out, "{");
   {
-    CShaderLabScopedIndent statements(writer);
+    CScopedIndent statements(writer);
     const bool entry = entryBody && context.isMain && context.io;
-    if (entry && !GenerateEntryPrologue(out, context, *entryBody)) {
+    if (entry && !WriteEntryPrologue(out, context, *entryBody)) {
       return false;
     }
-    if (!GenerateChildren(out, context, node, flags)) {
+    if (!WriteChildren(out, context, node, flags)) {
       return false;
     }
-    if (entry && !GenerateEntryEpilogue(out, context)) {
+    if (entry && !WriteEntryEpilogue(out, context)) {
       return false;
     }
   }
-  return EmitLine(out, "}");
+  WriteLine(out, "}");
+  return true;
 }
 
-bool CShaderLabGenerator::GenerateEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
-                                                const BlendAttributeMap& blendAttributes) {
+bool CShaderLabGenerator::WriteEntryPrologue(std::string& out, const SShaderLabNodeContext& context,
+                                             const BlendAttributeMap& blendAttributes) {
   if (context.shaderType == SHADER_TYPE_VERTEX) {
     for (const auto& attribute : blendAttributes) {
       if (!attribute.second) {
@@ -142,30 +145,35 @@ bool CShaderLabGenerator::GenerateEntryPrologue(std::string& out, const SShaderL
       if (type.empty() || name.empty()) {
         continue;
       }
-      if (attribute.first == VS_BLENDINDEX && !EmitLine(out, name + " = uint4(0, 0, 0, 0);")) {
-        return false;
+      if (attribute.first == VS_BLENDINDEX) {
+        WriteLineOf(out, {name, " = uint4(0, 0, 0, 0);"});
       }
-      if (attribute.first == VS_BLENDWEIGHT &&
-          !EmitLine(out, name + " = float4(1.0, 0.0, 0.0, 0.0);")) {
-        return false;
+      if (attribute.first == VS_BLENDWEIGHT) {
+        WriteLineOf(out, {name, " = float4(1.0, 0.0, 0.0, 0.0);"});
       }
     }
-    return EmitLine(out, "v2f ZorOutput;") && EmitSharedStageCopies(out, true);
+    WriteLine(out, "v2f ZorOutput;");
+    WriteSharedStageCopies(out, true);
+    return true;
   }
   if (context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitLine(out, "f2s ZorOutput;") && EmitSharedStageCopies(out, true);
+    WriteLine(out, "f2s ZorOutput;");
+    WriteSharedStageCopies(out, true);
+    return true;
   }
   return AddError("Invalid shader type.\n");
 }
 
-bool CShaderLabGenerator::GenerateEntryEpilogue(std::string& out, const SShaderLabNodeContext& context) {
+bool CShaderLabGenerator::WriteEntryEpilogue(std::string& out, const SShaderLabNodeContext& context) {
   if (context.shaderType == SHADER_TYPE_VERTEX || context.shaderType == SHADER_TYPE_FRAGMENT) {
-    return EmitSharedStageCopies(out, false) && EmitLine(out, "return ZorOutput;");
+    WriteSharedStageCopies(out, false);
+    WriteLine(out, "return ZorOutput;");
+    return true;
   }
   return AddError("Invalid shader type.\n");
 }
 
-bool CShaderLabGenerator::GenerateChildren(std::string& out, const SShaderLabNodeContext& context,
+bool CShaderLabGenerator::WriteChildren(std::string& out, const SShaderLabNodeContext& context,
                                            const SASTNode& node, SShaderLabNodeFlags* flags) {
   for (const std::shared_ptr<SASTNode>& child : node.children) {
     if (!GenerateNode(out, context, child.get(), 0, &node, flags)) {
@@ -175,10 +183,10 @@ bool CShaderLabGenerator::GenerateChildren(std::string& out, const SShaderLabNod
   return true;
 }
 
-bool CShaderLabGenerator::GenerateIf(std::string& out, const SShaderLabNodeContext& context,
-                                     const SASTNode& node, SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteIf(std::string& out, const SShaderLabNodeContext& context,
+                                  const SASTNode& node, SShaderLabNodeFlags* flags) {
   // The header carries no line break: the body's own text follows it.
-  if (!GenerateBranch(out, context, node, flags, "if", true)) {
+  if (!WriteBranch(out, context, node, flags, "if", true)) {
     return false;
   }
   for (const std::shared_ptr<SASTNode>& elseIf : node.elseIfs) {
@@ -189,36 +197,44 @@ bool CShaderLabGenerator::GenerateIf(std::string& out, const SShaderLabNodeConte
   return GenerateNode(out, context, node.elseNode.get(), 0, &node, flags);
 }
 
-bool CShaderLabGenerator::GenerateBranch(std::string& out, const SShaderLabNodeContext& context,
-                                         const SASTNode& node, SShaderLabNodeFlags* flags,
-                                         std::string_view word, bool withCondition) {
+bool CShaderLabGenerator::WriteBranch(std::string& out, const SShaderLabNodeContext& context,
+                                      const SASTNode& node, SShaderLabNodeFlags* flags, std::string_view word,
+                                      bool withCondition) {
   if (withCondition) {
     // The condition is written straight into out, between its parentheses.
-    if (!Emit(out, {writer.GetIndent(), word, "("}) ||
-        !GenerateNode(out, context, node.condition.get(), 0, &node, flags) || !Emit(out, {")"})) {
+    Write(out, {writer.GetIndent(), word, "("});
+    if (!GenerateNode(out, context, node.condition.get(), 0, &node, flags)) {
       return false;
     }
-  } else if (!Emit(out, {writer.GetIndent(), word})) {
-    return false;
+    Write(out, {")"});
+  } else {
+    Write(out, {writer.GetIndent(), word});
   }
-  return GenerateChildren(out, context, node, flags);
+  return WriteChildren(out, context, node, flags);
 }
 
-bool CShaderLabGenerator::GenerateFor(std::string& out, const SShaderLabNodeContext& context,
-                                      const SASTNode& node, SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteFor(std::string& out, const SShaderLabNodeContext& context, const SASTNode& node,
+                                   SShaderLabNodeFlags* flags) {
   // A for opens no scope: a variable of its initialiser stays visible after it.
   // The header is written straight into out.
-  if (!Emit(out, {writer.GetIndent(), "for", "("}) ||
-      !GenerateNode(out, context, node.init.get(), 0, &node, flags) || !Emit(out, {";"}) ||
-      !GenerateNode(out, context, node.condition.get(), 0, &node, flags) || !Emit(out, {";"}) ||
-      !GenerateNode(out, context, node.step.get(), 0, &node, flags) || !Emit(out, {")"})) {
+  Write(out, {writer.GetIndent(), "for", "("});
+  if (!GenerateNode(out, context, node.init.get(), 0, &node, flags)) {
     return false;
   }
-  return GenerateChildren(out, context, node, flags);
+  Write(out, {";"});
+  if (!GenerateNode(out, context, node.condition.get(), 0, &node, flags)) {
+    return false;
+  }
+  Write(out, {";"});
+  if (!GenerateNode(out, context, node.step.get(), 0, &node, flags)) {
+    return false;
+  }
+  Write(out, {")"});
+  return WriteChildren(out, context, node, flags);
 }
 
-bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLabNodeContext& context,
-                                               const SASTNode& node, SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WritePreprocessor(std::string& out, const SShaderLabNodeContext& context,
+                                            const SASTNode& node, SShaderLabNodeFlags* flags) {
   if (!node.preprocessor) {
     return false;
   }
@@ -226,32 +242,29 @@ bool CShaderLabGenerator::GeneratePreprocessor(std::string& out, const SShaderLa
   // arguments are joined by one blank, so a name and its value stay apart.
   const SASTPreprocessor& directive = *node.preprocessor;
   std::string line;
-  if (!Emit(line, {writer.GetIndent(), "#", directive.name, " "})) {
-    return false;
-  }
+  Write(line, {writer.GetIndent(), "#", directive.name, " "});
   for (std::size_t i = 0; i < directive.args.size(); ++i) {
-    if (i > 0 && !Emit(line, {" "})) {
-      return false;
+    if (i > 0) {
+      Write(line, {" "});
     }
     // The name a #define defines is a macro name, not a use of the stage
     // value, local or global of that name: it is written as it stands.
     const SASTNode* argument = directive.args[i].get();
     if (i == 0 && directive.type == PREPROCESSOR_DEFINE && argument && argument->type == NODE_IDENTIFIER) {
-      if (!Emit(line, {argument->text})) {
-        return false;
-      }
+      Write(line, {argument->text});
       continue;
     }
     if (!GenerateNode(line, context, argument, 0, &node, flags)) {
       return false;
     }
   }
-  return Emit(out, {line, "\n"});
+  Write(out, {line, "\n"});
+  return true;
 }
 
-bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabNodeContext& context,
-                                             const SASTNode& node, uint32 parentType, const SASTNode* parent,
-                                             SShaderLabNodeFlags* flags) {
+bool CShaderLabGenerator::WriteIdentifier(std::string& out, const SShaderLabNodeContext& context,
+                                          const SASTNode& node, uint32 parentType, const SASTNode* parent,
+                                          SShaderLabNodeFlags* flags) {
   // The same as ReplaceBuiltinUniform and the prefix functions below, but
   // written straight into out instead of through a copy of the name.
   const std::string& text = node.text;
@@ -269,26 +282,30 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     flags->type = SExpressionType::Of(uniform.type);
     if (name == "_WorldSpaceLightPos0") {
       if (IsOperatorParent(parentType)) {
-        return Emit(out, {"(", kNegatedLightPrefix, name, ")"});
+        Write(out, {"(", kNegatedLightPrefix, name, ")"});
+      } else {
+        Write(out, {kNegatedLightPrefix, name});
       }
-      return Emit(out, {kNegatedLightPrefix, name});
+    } else if (name == "_WorldSpaceCameraPos" && !IsSwizzleOfThreeComponents(node, parent)) {
+      Write(out, {"float4(", name, ", 1.0)"});
+    } else {
+      Write(out, {name});
     }
-    if (name == "_WorldSpaceCameraPos" && !IsSwizzleOfThreeComponents(node, parent)) {
-      return Emit(out, {"float4(", name, ", 1.0)"});
-    }
-    return Emit(out, {name});
+    return true;
   }
   // The name a declaration declares is the new variable's, never a stage
   // input or output: a local of main may be named like one.
   if (parentType == NODE_VAR_DECL) {
-    return Emit(out, {text});
+    Write(out, {text});
+    return true;
   }
   // A local or parameter hides the stage inputs and outputs and the
   // globals of its name.
   if (const SExpressionType* local = context.variables ? context.variables->Find(text) : nullptr) {
     flags->type = *local;
     NoteNameRead(text);
-    return Emit(out, {text});
+    Write(out, {text});
+    return true;
   }
   // A free name of a library function: it may be a stage value of a
   // stage that includes the library (main, even a library's, is no such
@@ -300,12 +317,14 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
     const auto input = context.io->inputs.find(text);
     if (input != context.io->inputs.end()) {
       flags->type = SExpressionType::Of(static_cast<uint32>(input->second->type));
-      return EmitStageValue(out, context, text, true);
+      WriteStageValue(out, context, text, true);
+      return true;
     }
     const auto output = context.io->outputs.find(text);
     if (output != context.io->outputs.end()) {
       flags->type = SExpressionType::Of(static_cast<uint32>(output->second->type));
-      return EmitStageValue(out, context, text, false);
+      WriteStageValue(out, context, text, false);
+      return true;
     }
   }
   const SExpressionType* global = declarations.FindGlobal(text);
@@ -313,7 +332,8 @@ bool CShaderLabGenerator::GenerateIdentifier(std::string& out, const SShaderLabN
   if (global) {
     NoteNameRead(text);
   }
-  return Emit(out, {text});
+  Write(out, {text});
+  return true;
 }
 
 bool CShaderLabGenerator::ReplaceBuiltinUniform(std::string& name) const {

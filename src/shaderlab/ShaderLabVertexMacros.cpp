@@ -35,17 +35,17 @@ class CMacroNameCollector final : public CDeclaredNameWalker {
 
 }  // namespace
 
-bool CShaderLabGenerator::UndefineVertexMacros(std::string& out, size_t vertexStart, size_t fragmentStart,
-                                               const SASTShaderPassDescriptor& pass, const LibraryMap& libraryMap) {
+void CShaderLabGenerator::WriteVertexMacroUndefs(std::string& out, size_t vertexStart, size_t fragmentStart,
+                                                 const SASTShaderPassDescriptor& pass, const LibraryMap& libraryMap) {
   // Most vertex parts define nothing.
   if (fragmentStart > out.size() || vertexStart > fragmentStart ||
       std::string_view(out).substr(vertexStart, fragmentStart - vertexStart).find("#define ") ==
           std::string_view::npos) {
-    return true;
+    return;
   }
   const auto vertex = pass.shaders.find(SHADER_TYPE_VERTEX);
   if (vertex == pass.shaders.end() || !vertex->second || !vertex->second->program) {
-    return true;
+    return;
   }
   CMacroNameCollector collector(*GetCommonCompileParam());
   // A library that the fragment program includes too is in the fragment
@@ -65,16 +65,14 @@ bool CShaderLabGenerator::UndefineVertexMacros(std::string& out, size_t vertexSt
     if (HoldsWord(fragmentPart, name)) undefined.push_back(name);
   }
   if (undefined.empty()) {
-    return true;
+    return;
   }
   std::string fragmentText(fragmentPart);
   out.resize(fragmentStart);
   for (const std::string_view name : undefined) {
-    if (!EmitLineOf(out, {"#undef ", name})) {
-      return false;
-    }
+    WriteLineOf(out, {"#undef ", name});
   }
-  return Emit(out, {fragmentText});
+  Write(out, {fragmentText});
 }
 
 }  // namespace shaderengine

@@ -2,6 +2,8 @@
 // and text that would explode stops at the size limit without building it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 
 #include "support/SmallStack.h"
@@ -11,7 +13,9 @@
 
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
+#include "generator/TextWriter.h"
 #include "shaderlab/ShaderLabGenerator.h"
+#include "support/Golden.h"
 #include "support/ShaderLabTestSupport.h"
 
 namespace {
@@ -130,8 +134,9 @@ TEST(ShaderLabLimits, ExplodingConstructorsStopAtTheLimit) {
   ASSERT_TRUE(deep.ok) << deep.compiled.message;
   const SGenerated generated = Generate(deep);
   EXPECT_FALSE(generated.ok);
-  EXPECT_EQ(generated.messages, (std::vector<std::string>{kShaderLabTextTooLargeMessage,
-                                                          "Failed to generate SubShader code.\n"}));
+  EXPECT_EQ(generated.messages,
+            (std::vector<std::string>{"Generated ShaderLab text is too large: it would exceed 64 MiB.\n",
+                                      "Failed to generate SubShader code.\n"}));
 }
 
 TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
@@ -144,7 +149,60 @@ TEST(ShaderLabLimits, TextJustUnderTheLimitIsWritten) {
   const lumotest::SShaderLabRun run = lumotest::RunShaderLab(lumotest::MakeShaderSource({pass}));
   ASSERT_TRUE(run.generated) << run.entryMessage;
   EXPECT_GT(run.text.size(), std::size_t{16} << 20);
-  EXPECT_LT(run.text.size(), CShaderLabTextWriter::kMaxTextSize);
+  EXPECT_LT(run.text.size(), CTextWriter::kMaxTextSize);
 }
+
+// A golden input generated under every limit from 0 to the size of its
+// text, so that the limit is passed by each piece in turn: a frame line,
+// a declaration, a node, a text put in front of another. Below the size
+// the generation fails with the limit's message first and once; at the
+// size it writes the whole text.
+class ShaderLabLimitAtEveryPiece : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShaderLabLimitAtEveryPiece, FailsWithTheLimitMessageWhereverTheTextPassesIt) {
+  const std::string input = lumotest::SourcePath(std::string("tests/golden/shaderlab/") + GetParam());
+  SCompileRequest request;
+  request.shaderName = std::filesystem::path(input).filename().string();
+  request.source = lumotest::ReadFileText(input);
+  request.libraries = lumotest::GoldenLibraries(input);
+  request.printLibraryFailureLine = false;
+  SCompileOutcome compiled;
+  ASSERT_TRUE(RunCompileRoad(request, compiled)) << compiled.message;
+  const auto generate = [&compiled](std::size_t limit, SGenerated& result) {
+    graphgl::CGraph graph;
+    CShaderLabGenerator generator(&graph);
+    generator.GetWriter().SetLimitForTesting(limit);
+    result.ok = generator.Generate(compiled.shader, compiled.primitiveAttributes, compiled.libraryMap, {});
+    result.text = generator.GetResult();
+    result.messages = generator.GetCompileStatus()->messages;
+  };
+  SGenerated whole;
+  generate(CTextWriter::kMaxTextSize, whole);
+  ASSERT_TRUE(whole.ok);
+  const std::string tooLarge = "Generated ShaderLab text is too large: it would exceed 64 MiB.\n";
+  // The first line of the text, the Properties, the rest, a library.
+  const std::vector<std::vector<std::string>> chains = {
+      {tooLarge},
+      {tooLarge, "Failed to generate Properties code.\n"},
+      {tooLarge, "Failed to generate SubShader code.\n"},
+      {tooLarge, "Failed to generate Program code.\n", "Failed to generate SubShader code.\n"}};
+  for (std::size_t limit = 0; limit < whole.text.size(); ++limit) {
+    SGenerated cut;
+    generate(limit, cut);
+    ASSERT_FALSE(cut.ok) << "limit " << limit;
+    ASSERT_NE(std::find(chains.begin(), chains.end(), cut.messages), chains.end())
+        << "limit " << limit << ": " << ::testing::PrintToString(cut.messages);
+  }
+  SGenerated exact;
+  generate(whole.text.size(), exact);
+  ASSERT_TRUE(exact.ok);
+  EXPECT_EQ(exact.text, whole.text);
+}
+
+// The Properties with toggles, two passes; libraries with stage values
+// declared in front of the first that names them; matrix products.
+INSTANTIATE_TEST_SUITE_P(Goldens, ShaderLabLimitAtEveryPiece,
+                         ::testing::Values("frame_properties.lumo", "program_library_stage_values.lumo",
+                                           "expression_matrix.lumo"));
 
 }  // namespace

@@ -1,46 +1,14 @@
-// The small pieces under the writers: the text writer with its size guard
-// and the built-in Cg texts.
+// The small pieces under the writers: the built-in Cg texts.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <tuple>
 
 #include "shaderlab/ShaderLabBuiltinFunctions.h"
-#include "shaderlab/ShaderLabTextWriter.h"
 
 namespace {
 
 using namespace shaderengine;
-
-TEST(ShaderLabTextWriter, IndentsOneTabPerLevel) {
-  CShaderLabTextWriter writer;
-  std::string out;
-  EXPECT_TRUE(writer.Line(out, "a"));
-  {
-    CShaderLabScopedIndent one(writer);
-    CShaderLabScopedIndent two(writer);
-    EXPECT_TRUE(writer.Line(out, "b"));
-  }
-  writer.DecreaseIndent();
-  EXPECT_EQ(writer.GetIndent(), "");  // below zero writes no tabs
-  EXPECT_TRUE(writer.Line(out, "c"));
-  EXPECT_EQ(out, "a\n\t\tb\nc\n");
-}
-
-TEST(ShaderLabTextWriter, RefusesToGrowPastTheLimit) {
-  CShaderLabTextWriter writer;
-  writer.SetLimitForTesting(8);
-  std::string out;
-  EXPECT_TRUE(writer.Append(out, {"1234", "5678"}));
-  EXPECT_FALSE(writer.HasOverflowed());
-  EXPECT_FALSE(writer.Append(out, {"9"}));
-  EXPECT_TRUE(writer.HasOverflowed());
-  EXPECT_EQ(out, "12345678");
-  // Once overflowed, nothing more is appended anywhere.
-  std::string other;
-  EXPECT_FALSE(writer.Append(other, {"x"}));
-  EXPECT_EQ(other, "");
-}
 
 TEST(ShaderLabBuiltinFunctions, TextsInOrderWithTheirLayout) {
   const std::string base(GetShaderLabBaseFunctionsText());
