@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/WordTable.h"
+
 namespace shaderengine {
 
 using uint8 = std::uint8_t;
@@ -140,6 +142,14 @@ class CCommonCompileParam {
     uint32 type;
     size_t size;
   };
+  // What the type table holds for a type word.
+  struct STypeValue {
+    uint32 type;
+    size_t size;
+  };
+  // The type words with their ids and sizes, in key order: the same for
+  // every instance, and made when the program is compiled.
+  static const CWordTable<STypeValue>& GetTypeWords();
 
   CCommonCompileParam();
   virtual ~CCommonCompileParam();
@@ -157,19 +167,14 @@ class CCommonCompileParam {
     Need(GROUP_TYPES);
     return typeTable;
   }
-  // The words that are the keys of every instance's type table, for a
-  // reader that needs only the words (the tokenizer): asking for them builds
-  // no table.
-  static size_t GetTypeWordCount();
-  static const char* GetTypeWord(size_t index);
   uint32 GetTypeId(const std::string& typeWord) const;
   // The id and byte size of a type word; false for a word that is no key.
   bool FindType(const std::string& typeWord, uint32& type, size_t& size) const;
   // Calls visit with every entry of the type table, in key order.
   template <typename Visit>
   void ForEachTypeEntry(Visit&& visit) const {
-    for (const STypeEntry& entry : typeRows) {
-      visit(entry);
+    for (const SWordRow<STypeValue>& row : GetTypeWords()) {
+      visit(STypeEntry{row.word, row.value.type, row.value.size});
     }
   }
   std::string GetTypeName(uint32 type) const;
@@ -202,38 +207,22 @@ class CCommonCompileParam {
     uint32 type;
     const char* unityName;
   };
-  const SBuiltinUniformEntry& GetBuiltinUniformEntry(size_t index) const { return builtinUniformRows[index]; }
+  const SBuiltinUniformEntry& GetBuiltinUniformEntry(size_t index) const;
+  // The index in GetBuiltinUniforms() of the first record of each name:
+  // the same for every instance, and made when the program is compiled.
+  static const CWordTable<size_t>& GetBuiltinUniformIndex();
 
   bool FindIntConstant(const std::string& name, uint32& value) const;
   bool FindFloatConstant(const std::string& name, float& value) const;
 
  private:
-  // Every instance has tables of its own. The lookups search rows that the
-  // constructor copies from the written tables, in key order. The maps that
-  // the accessors hand out, and the uniform list, are made from the same
-  // rows in groups: each group on the first call that reads it, since most
-  // instances never read one and making them is most of what an instance
-  // would cost. An instance may be read from several threads at once.
-  struct SNameRow {
-    std::string_view name;
-    uint32 value;
-  };
-  struct SSemanticRow {
-    uint32 semantic;
-    uint32 bit;
-    uint32 type;
-    const char* attributeName;
-    const char* builtinName;
-  };
-  const STypeEntry* FindTypeById(uint32 type) const;
-  const SSemanticRow* FindSemanticRow(uint32 semantic) const;
-  SNameRow shaderPassRows[kShaderPassCount] = {};
-  SNameRow shaderTypeRows[kShaderTypeCount] = {};
-  STypeEntry typeRows[kTypeCount] = {};
-  SNameRow semanticRows[kSemanticCount] = {};
-  SSemanticRow semanticInfoRows[kSemanticInfoCount] = {};
-  SNameRow intConstantRows[kIntConstantCount] = {};
-  SBuiltinUniformEntry builtinUniformRows[kBuiltinUniformCount] = {};
+  // The lookups read word tables that every instance shares: constant
+  // data, made when the program is compiled. The maps that the accessors
+  // hand out, and the uniform list, are every instance's own, made from the
+  // same rows in groups: each group on the first call that reads it, since
+  // most instances never read one and making them is most of what an
+  // instance would cost. An instance may be read from several threads at
+  // once.
 
   enum ETableGroup : int { GROUP_SHADER_TYPES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_COUNT };
   void Need(ETableGroup group) const {
