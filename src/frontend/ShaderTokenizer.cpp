@@ -2,15 +2,15 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace shaderengine {
 
 namespace {
 
-// The words after '#' that make a directive token, and the keywords. A
-// word that is a keyword is never a type word, so the keywords and the
-// type words (the type table's keys) can be looked up one after the other.
+// The words after '#' that make a directive token, and the keywords.
 constexpr SWordRow<ETokenType> kDirectiveRows[] = {
     {"version", TOKEN_DIRECTIVE}, {"include", TOKEN_DIRECTIVE}, {"define", TOKEN_DIRECTIVE},
     {"pragma", TOKEN_DIRECTIVE},  {"ifdef", TOKEN_DIRECTIVE},   {"if", TOKEN_DIRECTIVE},
@@ -24,6 +24,20 @@ constexpr SWordRow<ETokenType> kKeywordRows[] = {
     {"for", TOKEN_KEYWORD},    {"struct", TOKEN_KEYWORD},
 };
 constexpr CWordTable<ETokenType> kKeywords = MakeWordTable<kKeywordRows>();
+
+// The keywords and then the type table's keys in one table, made at the
+// first tokenizer's making: a word listed twice keeps its first entry, as
+// a walk over the lists in this order would.
+const CWordTable<ETokenType>& KeywordsAndTypeWords() {
+  static const COwnedWordTable<ETokenType> table([] {
+    std::vector<SWordRow<ETokenType>> rows(std::begin(kKeywordRows), std::end(kKeywordRows));
+    for (const SWordRow<CCommonCompileParam::STypeValue>& type : CCommonCompileParam::GetTypeWords()) {
+      rows.push_back({type.word, TOKEN_TYPE_NAME});
+    }
+    return rows;
+  }());
+  return table.Table();
+}
 
 // What each byte starts, looked up once instead of compared range by range.
 // The main loop dispatches on it; the order of the rules (words, blanks and
@@ -130,7 +144,7 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       fileName(fileName),
       cursor(nullptr),
       storage(std::make_shared<CTokenStorage>(sourceText)),
-      typeWords(param ? &CCommonCompileParam::GetTypeWords() : nullptr) {}
+      listedWords(param ? &KeywordsAndTypeWords() : &kKeywords) {}
 
 CShaderTokenizer::~CShaderTokenizer() = default;
 
@@ -260,10 +274,8 @@ bool CShaderTokenizer::ReadWord() {
   ETokenType type = TOKEN_IDENTIFIER;
   if (cursor > storage->GetBegin() && cursor[-1] == '#' && kDirectiveWords.Contains(run)) {
     type = TOKEN_DIRECTIVE;
-  } else if (kKeywords.Contains(run)) {
-    type = TOKEN_KEYWORD;
-  } else if (typeWords != nullptr && typeWords->Contains(run)) {
-    type = TOKEN_TYPE_NAME;
+  } else if (const ETokenType* listed = listedWords->Find(run)) {
+    type = *listed;
   }
   AddToken(type, OPERATOR_NONE, cursor, run.size());
   cursor = runEnd;

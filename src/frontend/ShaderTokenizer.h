@@ -54,9 +54,9 @@ class CShaderTokenizer {
   std::string fileName;
   const char* cursor = nullptr;
   std::shared_ptr<CTokenStorage> storage;
-  // The type words, or null without the compiler's tables (the type words
-  // are identifiers then).
-  const CWordTable<CCommonCompileParam::STypeValue>* typeWords = nullptr;
+  // The keywords and, with the compiler's tables, the type words (without
+  // them the type words are identifiers).
+  const CWordTable<ETokenType>* listedWords = nullptr;
 };
 
 }  // namespace shaderengine

@@ -21,19 +21,21 @@
 #include <utility>
 #include <vector>
 
+#include "frontend/Inlining.h"
+
 namespace shaderengine {
 
 namespace wordhash {
 
-// Bytes p[0..n) as a little-endian number. Written byte by byte so that a
-// table's index can be made when the program is compiled; compilers merge
-// the bytes into one load.
-constexpr std::uint64_t LoadBytes(const char* p, std::size_t n) {
-  std::uint64_t word = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    word |= std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
-  }
-  return word;
+// The bytes of a word as a little-endian number. Written byte by byte, so
+// that a table's index can be made when the program is compiled; compilers
+// merge such an expression into one load.
+constexpr std::uint64_t Byte(const char* p, unsigned i) {
+  return std::uint64_t{static_cast<unsigned char>(p[i])} << (8 * i);
+}
+constexpr std::uint64_t LoadBytes4(const char* p) { return Byte(p, 0) | Byte(p, 1) | Byte(p, 2) | Byte(p, 3); }
+constexpr std::uint64_t LoadBytes8(const char* p) {
+  return Byte(p, 0) | Byte(p, 1) | Byte(p, 2) | Byte(p, 3) | Byte(p, 4) | Byte(p, 5) | Byte(p, 6) | Byte(p, 7);
 }
 
 // Multiplies in the word and folds the high half down, so that the low
@@ -60,8 +62,9 @@ inline std::uint32_t Load4(const char* p) {
 // Words are short (most fit in one or two 8-byte words), so the hash reads
 // whole words instead of one byte at a time: a word of up to 16 bytes costs
 // two loads and two multiplications.
-constexpr std::uint32_t HashWord(std::string_view word) {
-  using wordhash::LoadBytes;
+LUMO_ALWAYS_INLINE constexpr std::uint32_t HashWord(std::string_view word) {
+  using wordhash::LoadBytes4;
+  using wordhash::LoadBytes8;
   using wordhash::Mix;
   const char* p = word.data();
   std::size_t n = word.size();
@@ -70,16 +73,16 @@ constexpr std::uint32_t HashWord(std::string_view word) {
     // Every word but the last, then the last eight bytes, which may overlap
     // the word before them.
     while (n > 8) {
-      hash = Mix(hash, LoadBytes(p, 8));
+      hash = Mix(hash, LoadBytes8(p));
       p += 8;
       n -= 8;
     }
-    return static_cast<std::uint32_t>(Mix(hash, LoadBytes(p + n - 8, 8)));
+    return static_cast<std::uint32_t>(Mix(hash, LoadBytes8(p + n - 8)));
   }
   std::uint64_t bits = 0;
   if (n >= 4) {
     // Two 4-byte loads that may overlap cover 4 to 7 bytes.
-    bits = (LoadBytes(p, 4) << 32) | LoadBytes(p + n - 4, 4);
+    bits = (LoadBytes4(p) << 32) | LoadBytes4(p + n - 4);
   } else if (n > 0) {
     bits = (std::uint64_t{static_cast<unsigned char>(p[0])} << 16) |
            (std::uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
@@ -119,9 +122,9 @@ inline bool EqualWords(std::string_view a, std::string_view b) {
 }
 
 // A quick test that a text is none of a set of words: one bit per word
-// length (63 for every longer one) and per first byte (256 for the empty
-// word) of the words added. A superset: a word that is removed later
-// leaves its bits, which only costs a lookup.
+// length (modulo 64) and per first byte (that of NUL for the empty word) of
+// the words added. A superset: a word that is removed later leaves its
+// bits, and words of lengths 64 apart share one, which only costs a lookup.
 class CNameFilter {
  public:
   constexpr void Add(std::string_view name) {
@@ -132,27 +135,24 @@ class CNameFilter {
   // False when no word added has this length and first byte.
   constexpr bool MayContain(std::string_view name) const {
     const unsigned first = FirstCharacter(name);
-    return (lengths & LengthBit(name)) != 0 &&
-           (firstCharacters[first / 64] & (std::uint64_t{1} << (first % 64))) != 0;
+    return ((lengths >> (name.size() % 64)) & (firstCharacters[first / 64] >> (first % 64)) & 1) != 0;
   }
   // Adds every word of other: this may then contain what either may.
   constexpr void AddAll(const CNameFilter& other) {
     lengths |= other.lengths;
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
       firstCharacters[i] |= other.firstCharacters[i];
     }
   }
   constexpr void Clear() { *this = CNameFilter(); }
 
  private:
-  static constexpr std::uint64_t LengthBit(std::string_view name) {
-    return std::uint64_t{1} << (name.size() < 63 ? name.size() : 63);
-  }
+  static constexpr std::uint64_t LengthBit(std::string_view name) { return std::uint64_t{1} << (name.size() % 64); }
   static constexpr unsigned FirstCharacter(std::string_view name) {
-    return name.empty() ? 256u : static_cast<unsigned char>(name[0]);
+    return name.empty() ? 0u : static_cast<unsigned char>(name[0]);
   }
   std::uint64_t lengths = 0;
-  std::uint64_t firstCharacters[5] = {};
+  std::uint64_t firstCharacters[4] = {};
 };
 
 // One row of a table: a word and its value.
@@ -245,8 +245,9 @@ class CWordTable {
   constexpr CWordTable(const std::array<Row, Count>& rows, const SWordIndex<Slots>& index)
       : CWordTable(rows.data(), Count, index.slots.data(), Slots, index.filter, index.size) {}
 
-  // The value of the first row of the word, or null.
-  const Value* Find(std::string_view word) const {
+  // The value of the first row of the word, or null. Inlined: the
+  // tokenizer looks up every word of a source.
+  LUMO_ALWAYS_INLINE const Value* Find(std::string_view word) const {
     if (!filter.MayContain(word)) {
       return nullptr;
     }
