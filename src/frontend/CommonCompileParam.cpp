@@ -21,18 +21,12 @@ struct SSemanticRecord {
   const char* builtinName;
 };
 
+// The rows of the enumerations whose names are words: each name as its
+// own word.
+#define LUMO_NAMED_VALUE(name, value) {#name, name},
+
 constexpr SNamedValue kShaderPasses[] = {
-    {"Background_Opaque", Background_Opaque},
-    {"Background_AlphaBlending", Background_AlphaBlending},
-    {"Geometry_Opaque", Geometry_Opaque},
-    {"Geometry_AlphaBlending", Geometry_AlphaBlending},
-    {"GeometryEdge_Opaque", GeometryEdge_Opaque},
-    {"GeometryEdge_AlphaBlending", GeometryEdge_AlphaBlending},
-    {"Geometry_ShadowMap", Geometry_ShadowMap},
-    {"PostGeometry_Opaque", PostGeometry_Opaque},
-    {"PostGeometry_AlphaBlending", PostGeometry_AlphaBlending},
-    {"Foreground_Opaque", Foreground_Opaque},
-    {"Foreground_AlphaBlending", Foreground_AlphaBlending},
+#include "frontend/ShaderPasses.inc"
 };
 
 constexpr SNamedValue kShaderTypes[] = {
@@ -62,37 +56,7 @@ constexpr STypeWord kTypeWords[] = {
 };
 
 constexpr SNamedValue kSemantics[] = {
-    {"VS_INSTANCEID", VS_INSTANCEID},
-    {"VS_POSITION", VS_POSITION},
-    {"VS_NORMAL", VS_NORMAL},
-    {"VS_TANGENT", VS_TANGENT},
-    {"VS_COLOR", VS_COLOR},
-    {"VS_COLOR2", VS_COLOR2},
-    {"VS_UV", VS_UV},
-    {"VS_UV2", VS_UV2},
-    {"VS_UV3", VS_UV3},
-    {"VS_BLENDINDEX", VS_BLENDINDEX},
-    {"VS_BLENDWEIGHT", VS_BLENDWEIGHT},
-    {"VS_MORPHPOS0", VS_MORPHPOS0},
-    {"VS_MORPHPOS1", VS_MORPHPOS1},
-    {"VS_MORPHPOS2", VS_MORPHPOS2},
-    {"VS_MORPHPOS3", VS_MORPHPOS3},
-    {"VS_MORPHPOS4", VS_MORPHPOS4},
-    {"VS_MORPHPOS5", VS_MORPHPOS5},
-    {"VS_MORPHPOS6", VS_MORPHPOS6},
-    {"VS_MORPHPOS7", VS_MORPHPOS7},
-    {"VS_OUT_POSITION", VS_OUT_POSITION},
-    {"FS_COLOR", FS_COLOR},
-    {"FS_COLOR1", FS_COLOR1},
-    {"FS_COLOR2", FS_COLOR2},
-    {"FS_COLOR3", FS_COLOR3},
-    {"FS_COLOR4", FS_COLOR4},
-    {"FS_COLOR5", FS_COLOR5},
-    {"FS_COLOR6", FS_COLOR6},
-    {"FS_COLOR7", FS_COLOR7},
-    {"FS_COLOR8", FS_COLOR8},
-    {"FS_COLOR9", FS_COLOR9},
-    {"FS_DEPTH", FS_DEPTH},
+#include "frontend/Semantics.inc"
 };
 
 // Only the vertex inputs have a record. Attribute bit 11 belongs to no
@@ -151,19 +115,12 @@ constexpr CCommonCompileParam::SBuiltinUniformEntry kBuiltinUniforms[] = {
 // The named constants of render parameters carry no kind: any of them
 // stands wherever an int constant is accepted.
 constexpr SNamedValue kIntConstants[] = {
-    {"ZOR_CULL_NONE", ZOR_CULL_NONE},
-    {"ZOR_CULL_BACK", ZOR_CULL_BACK},
-    {"ZOR_CULL_FRONT", ZOR_CULL_FRONT},
-    {"ZOR_DEPTH_FUNC_LESS", ZOR_DEPTH_FUNC_LESS},
-    {"ZOR_DEPTH_FUNC_EQUAL", ZOR_DEPTH_FUNC_EQUAL},
-    {"ZOR_DEPTH_FUNC_LEQUAL", ZOR_DEPTH_FUNC_LEQUAL},
-    {"ZOR_DEPTH_FUNC_GREATER", ZOR_DEPTH_FUNC_GREATER},
-    {"ZOR_DEPTH_FUNC_NOTEQUAL", ZOR_DEPTH_FUNC_NOTEQUAL},
-    {"ZOR_DEPTH_FUNC_GEQUAL", ZOR_DEPTH_FUNC_GEQUAL},
-    {"ZOR_DEPTH_FUNC_ALWAYS", ZOR_DEPTH_FUNC_ALWAYS},
-    {"ZOR_COLOR_SPACE_LINEAR", ZOR_COLOR_SPACE_LINEAR},
-    {"ZOR_COLOR_SPACE_GAMMA", ZOR_COLOR_SPACE_GAMMA},
+#include "frontend/CullModes.inc"
+#include "frontend/DepthFunctions.inc"
+#include "frontend/ColorSpaces.inc"
 };
+
+#undef LUMO_NAMED_VALUE
 
 // Whether the rows are in the byte order of their words: the order of a
 // map of them, in which the reverse lookups walk them.
