@@ -144,7 +144,7 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       fileName(fileName),
       cursor(nullptr),
       storage(std::make_shared<CTokenStorage>(sourceText)),
-      listedWords(param ? &KeywordsAndTypeWords() : &kKeywords) {}
+      listedWords(param ? KeywordsAndTypeWords() : kKeywords) {}
 
 CShaderTokenizer::~CShaderTokenizer() = default;
 
@@ -274,7 +274,7 @@ bool CShaderTokenizer::ReadWord() {
   ETokenType type = TOKEN_IDENTIFIER;
   if (cursor > storage->GetBegin() && cursor[-1] == '#' && kDirectiveWords.Contains(run)) {
     type = TOKEN_DIRECTIVE;
-  } else if (const ETokenType* listed = listedWords->Find(run)) {
+  } else if (const ETokenType* listed = listedWords.Find(run)) {
     type = *listed;
   }
   AddToken(type, OPERATOR_NONE, cursor, run.size());

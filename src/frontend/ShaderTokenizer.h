@@ -56,7 +56,7 @@ class CShaderTokenizer {
   std::shared_ptr<CTokenStorage> storage;
   // The keywords and, with the compiler's tables, the type words (without
   // them the type words are identifiers).
-  const CWordTable<ETokenType>* listedWords = nullptr;
+  CWordTable<ETokenType> listedWords;
 };
 
 }  // namespace shaderengine
