@@ -2,7 +2,7 @@
 // words, call names): rows of a word and its value, written as constant data
 // and never changed, with an open-addressing index over them. A table whose
 // rows are constants gets its index when the program is compiled
-// (MakeWordIndex), so it needs no code at load time and no lock; one whose
+// (MakeWordTable), so it needs no code at load time and no lock; one whose
 // rows are put together at run time (COwnedWordTable) is built once, at
 // its first use. Either way a lookup costs a length-and-first-byte filter,
 // which turns most non-words away, a hash of a few word loads and mostly one
