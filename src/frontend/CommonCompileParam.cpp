@@ -6,21 +6,13 @@ namespace shaderengine {
 
 namespace {
 
-// The tables as written. Each instance copies them, ordered by key, into
-// rows of its own when it is made; the maps of the accessors are made from
-// those rows, one entry at a time, so that each string is made once, in its
-// map node.
-// Names are views of the literals below (each with its NUL after it), so
-// that their lengths are known when the program is compiled.
-struct SNamedValue {
-  std::string_view name;
-  uint32 value;
-};
-struct STypeWord {
-  std::string_view name;
-  uint32 type;
-  size_t size;
-};
+// The tables as written. The lookups read word tables made from them when
+// the program is compiled; the maps of the accessors are made from the
+// same rows, one entry at a time, so that each string is made once, in its
+// map node. Words are views of the literals below (each with its NUL after
+// it), so that their lengths are known when the program is compiled.
+using SNamedValue = SWordRow<uint32>;
+using STypeWord = SWordRow<CCommonCompileParam::STypeValue>;
 struct SSemanticRecord {
   uint32 semantic;
   uint32 bit;
@@ -28,24 +20,13 @@ struct SSemanticRecord {
   const char* attributeName;
   const char* builtinName;
 };
-struct SUniformRecord {
-  const char* name;
-  uint32 type;
-  const char* unityName;
-};
+
+// The rows of the enumerations whose names are words: each name as its
+// own word.
+#define LUMO_NAMED_VALUE(name, value) {#name, name},
 
 constexpr SNamedValue kShaderPasses[] = {
-    {"Background_Opaque", Background_Opaque},
-    {"Background_AlphaBlending", Background_AlphaBlending},
-    {"Geometry_Opaque", Geometry_Opaque},
-    {"Geometry_AlphaBlending", Geometry_AlphaBlending},
-    {"GeometryEdge_Opaque", GeometryEdge_Opaque},
-    {"GeometryEdge_AlphaBlending", GeometryEdge_AlphaBlending},
-    {"Geometry_ShadowMap", Geometry_ShadowMap},
-    {"PostGeometry_Opaque", PostGeometry_Opaque},
-    {"PostGeometry_AlphaBlending", PostGeometry_AlphaBlending},
-    {"Foreground_Opaque", Foreground_Opaque},
-    {"Foreground_AlphaBlending", Foreground_AlphaBlending},
+#include "frontend/ShaderPasses.inc"
 };
 
 constexpr SNamedValue kShaderTypes[] = {
@@ -54,58 +35,28 @@ constexpr SNamedValue kShaderTypes[] = {
 };
 
 // Type word to id and byte size; the sampler id has two words. Listed in the
-// table's key order (byte order), so that each entry goes in at the end.
+// table's key order (byte order), the order of every walk over it.
 constexpr STypeWord kTypeWords[] = {
-    {"Texture2D", TYPE_SAMPLER2D, 0},
-    {"bool", TYPE_BOOL, 4},
-    {"float", TYPE_FLOAT, 4},
-    {"int", TYPE_INT, 4},
-    {"ivec2", TYPE_IVEC2, 8},
-    {"ivec3", TYPE_IVEC3, 12},
-    {"ivec4", TYPE_IVEC4, 16},
-    {"mat2", TYPE_MAT2, 16},
-    {"mat3", TYPE_MAT3, 36},
-    {"mat4", TYPE_MAT4, 64},
-    {"sampler2D", TYPE_SAMPLER2D, 0},
-    {"samplerCube", TYPE_SAMPLERCUBE, 0},
-    {"vec2", TYPE_VEC2, 8},
-    {"vec3", TYPE_VEC3, 12},
-    {"vec4", TYPE_VEC4, 16},
-    {"void", TYPE_VOID, 0},
+    {"Texture2D", {TYPE_SAMPLER2D, 0}},
+    {"bool", {TYPE_BOOL, 4}},
+    {"float", {TYPE_FLOAT, 4}},
+    {"int", {TYPE_INT, 4}},
+    {"ivec2", {TYPE_IVEC2, 8}},
+    {"ivec3", {TYPE_IVEC3, 12}},
+    {"ivec4", {TYPE_IVEC4, 16}},
+    {"mat2", {TYPE_MAT2, 16}},
+    {"mat3", {TYPE_MAT3, 36}},
+    {"mat4", {TYPE_MAT4, 64}},
+    {"sampler2D", {TYPE_SAMPLER2D, 0}},
+    {"samplerCube", {TYPE_SAMPLERCUBE, 0}},
+    {"vec2", {TYPE_VEC2, 8}},
+    {"vec3", {TYPE_VEC3, 12}},
+    {"vec4", {TYPE_VEC4, 16}},
+    {"void", {TYPE_VOID, 0}},
 };
 
 constexpr SNamedValue kSemantics[] = {
-    {"VS_INSTANCEID", VS_INSTANCEID},
-    {"VS_POSITION", VS_POSITION},
-    {"VS_NORMAL", VS_NORMAL},
-    {"VS_TANGENT", VS_TANGENT},
-    {"VS_COLOR", VS_COLOR},
-    {"VS_COLOR2", VS_COLOR2},
-    {"VS_UV", VS_UV},
-    {"VS_UV2", VS_UV2},
-    {"VS_UV3", VS_UV3},
-    {"VS_BLENDINDEX", VS_BLENDINDEX},
-    {"VS_BLENDWEIGHT", VS_BLENDWEIGHT},
-    {"VS_MORPHPOS0", VS_MORPHPOS0},
-    {"VS_MORPHPOS1", VS_MORPHPOS1},
-    {"VS_MORPHPOS2", VS_MORPHPOS2},
-    {"VS_MORPHPOS3", VS_MORPHPOS3},
-    {"VS_MORPHPOS4", VS_MORPHPOS4},
-    {"VS_MORPHPOS5", VS_MORPHPOS5},
-    {"VS_MORPHPOS6", VS_MORPHPOS6},
-    {"VS_MORPHPOS7", VS_MORPHPOS7},
-    {"VS_OUT_POSITION", VS_OUT_POSITION},
-    {"FS_COLOR", FS_COLOR},
-    {"FS_COLOR1", FS_COLOR1},
-    {"FS_COLOR2", FS_COLOR2},
-    {"FS_COLOR3", FS_COLOR3},
-    {"FS_COLOR4", FS_COLOR4},
-    {"FS_COLOR5", FS_COLOR5},
-    {"FS_COLOR6", FS_COLOR6},
-    {"FS_COLOR7", FS_COLOR7},
-    {"FS_COLOR8", FS_COLOR8},
-    {"FS_COLOR9", FS_COLOR9},
-    {"FS_DEPTH", FS_DEPTH},
+#include "frontend/Semantics.inc"
 };
 
 // Only the vertex inputs have a record. Attribute bit 11 belongs to no
@@ -134,7 +85,7 @@ constexpr SSemanticRecord kSemanticRecords[] = {
 
 // The back ends walk this list from the first record; an empty Unity name
 // means the ShaderLab target has no replacement.
-constexpr SUniformRecord kBuiltinUniforms[] = {
+constexpr CCommonCompileParam::SBuiltinUniformEntry kBuiltinUniforms[] = {
     {"ZOR_MATRIX_W", TYPE_MAT4, "unity_ObjectToWorld"},
     {"ZOR_MATRIX_V", TYPE_MAT4, "UNITY_MATRIX_V"},
     {"ZOR_MATRIX_P", TYPE_MAT4, "UNITY_MATRIX_P"},
@@ -164,49 +115,42 @@ constexpr SUniformRecord kBuiltinUniforms[] = {
 // The named constants of render parameters carry no kind: any of them
 // stands wherever an int constant is accepted.
 constexpr SNamedValue kIntConstants[] = {
-    {"ZOR_CULL_NONE", ZOR_CULL_NONE},
-    {"ZOR_CULL_BACK", ZOR_CULL_BACK},
-    {"ZOR_CULL_FRONT", ZOR_CULL_FRONT},
-    {"ZOR_DEPTH_FUNC_LESS", ZOR_DEPTH_FUNC_LESS},
-    {"ZOR_DEPTH_FUNC_EQUAL", ZOR_DEPTH_FUNC_EQUAL},
-    {"ZOR_DEPTH_FUNC_LEQUAL", ZOR_DEPTH_FUNC_LEQUAL},
-    {"ZOR_DEPTH_FUNC_GREATER", ZOR_DEPTH_FUNC_GREATER},
-    {"ZOR_DEPTH_FUNC_NOTEQUAL", ZOR_DEPTH_FUNC_NOTEQUAL},
-    {"ZOR_DEPTH_FUNC_GEQUAL", ZOR_DEPTH_FUNC_GEQUAL},
-    {"ZOR_DEPTH_FUNC_ALWAYS", ZOR_DEPTH_FUNC_ALWAYS},
-    {"ZOR_COLOR_SPACE_LINEAR", ZOR_COLOR_SPACE_LINEAR},
-    {"ZOR_COLOR_SPACE_GAMMA", ZOR_COLOR_SPACE_GAMMA},
+#include "frontend/CullModes.inc"
+#include "frontend/DepthFunctions.inc"
+#include "frontend/ColorSpaces.inc"
 };
 
-// The byte order of std::string keys: unsigned bytes, a prefix first (the
-// order of std::string_view's comparison too).
-constexpr bool KeyLess(std::string_view left, std::string_view right) { return left < right; }
+#undef LUMO_NAMED_VALUE
 
-// The rows of a written table in the key order of a map of them; stable, so
-// that of two equal keys the first written comes first (and a map keeps it).
-template <typename Row, std::size_t N, typename Less>
-constexpr std::array<Row, N> SortedRows(const Row (&rows)[N], Less less) {
-  std::array<Row, N> sorted{};
-  for (std::size_t i = 0; i < N; ++i) {
-    std::size_t j = i;
-    for (; j > 0 && less(rows[i], sorted[j - 1]); --j) {
-      sorted[j] = sorted[j - 1];
+// Whether the rows are in the byte order of their words: the order of a
+// map of them, in which the reverse lookups walk them.
+template <typename Row, std::size_t N>
+constexpr bool InKeyOrder(const Row (&rows)[N]) {
+  for (std::size_t i = 1; i < N; ++i) {
+    if (!(rows[i - 1].word < rows[i].word)) {
+      return false;
     }
-    sorted[j] = rows[i];
   }
-  return sorted;
+  return true;
 }
+static_assert(InKeyOrder(kTypeWords), "the type words are listed in key order");
 
-constexpr auto ByName = [](const SNamedValue& left, const SNamedValue& right) { return KeyLess(left.name, right.name); };
-constexpr auto kShaderPassesByName = SortedRows(kShaderPasses, ByName);
-constexpr auto kShaderTypesByName = SortedRows(kShaderTypes, ByName);
-constexpr auto kSemanticsByName = SortedRows(kSemantics, ByName);
-constexpr auto kIntConstantsByName = SortedRows(kIntConstants, ByName);
-constexpr auto kTypeWordsByName =
-    SortedRows(kTypeWords, [](const STypeWord& left, const STypeWord& right) { return KeyLess(left.name, right.name); });
-constexpr auto kSemanticRecordsByKey = SortedRows(kSemanticRecords, [](const SSemanticRecord& left, const SSemanticRecord& right) {
-  return static_cast<int32>(left.semantic) < static_cast<int32>(right.semantic);
-});
+// The index of each uniform's name in the list.
+constexpr std::array<SWordRow<size_t>, CCommonCompileParam::kBuiltinUniformCount> UniformIndexRows() {
+  std::array<SWordRow<size_t>, CCommonCompileParam::kBuiltinUniformCount> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = SWordRow<size_t>{kBuiltinUniforms[i].name, i};
+  }
+  return rows;
+}
+constexpr auto kUniformIndexRows = UniformIndexRows();
+
+constexpr CWordTable<uint32> kShaderPassTable = MakeWordTable<kShaderPasses>();
+constexpr CWordTable<uint32> kShaderTypeTable = MakeWordTable<kShaderTypes>();
+constexpr CWordTable<CCommonCompileParam::STypeValue> kTypeTable = MakeWordTable<kTypeWords>();
+constexpr CWordTable<uint32> kSemanticTable = MakeWordTable<kSemantics>();
+constexpr CWordTable<uint32> kIntConstantTable = MakeWordTable<kIntConstants>();
+constexpr CWordTable<size_t> kUniformIndex = MakeWordTable<kUniformIndexRows>();
 
 static_assert(sizeof kShaderPasses / sizeof kShaderPasses[0] == CCommonCompileParam::kShaderPassCount);
 static_assert(sizeof kShaderTypes / sizeof kShaderTypes[0] == CCommonCompileParam::kShaderTypeCount);
@@ -216,87 +160,49 @@ static_assert(sizeof kSemanticRecords / sizeof kSemanticRecords[0] == CCommonCom
 static_assert(sizeof kIntConstants / sizeof kIntConstants[0] == CCommonCompileParam::kIntConstantCount);
 static_assert(sizeof kBuiltinUniforms / sizeof kBuiltinUniforms[0] == CCommonCompileParam::kBuiltinUniformCount);
 
-// The row of the key, found by bisection over rows in key order (keyOf
-// gives a row's key); the first of equal keys, as a map keeps it. Null when
-// there is none.
-template <typename Row, std::size_t N, typename KeyOf>
-const Row* FindRowByKey(const Row (&rows)[N], std::string_view key, KeyOf keyOf) {
-  std::size_t low = 0;
-  std::size_t high = N;
-  while (low < high) {
-    const std::size_t middle = low + (high - low) / 2;
-    if (key > keyOf(rows[middle])) {
-      low = middle + 1;
-    } else {
-      high = middle;
-    }
-  }
-  return low < N && key == keyOf(rows[low]) ? &rows[low] : nullptr;
-}
-
-template <typename Row, std::size_t N>
-const Row* FindRow(const Row (&rows)[N], std::string_view key) {
-  return FindRowByKey(rows, key, [](const Row& row) { return row.name; });
-}
-
-// The value of the key's row into value; false, value untouched, when there
-// is none.
-template <typename Row, std::size_t N>
-bool FindRowValue(const Row (&rows)[N], std::string_view key, uint32& value) {
-  const Row* row = FindRow(rows, key);
-  if (row == nullptr) {
+// The value of the word into value; false, value untouched, when the table
+// lacks it.
+bool FindValue(const CWordTable<uint32>& table, std::string_view word, uint32& value) {
+  const uint32* found = table.Find(word);
+  if (found == nullptr) {
     return false;
   }
-  value = row->value;
+  value = *found;
   return true;
 }
 
-// The first row in key order whose value is the id: an id that two keys
-// share (the sampler type) resolves to the key that sorts first.
-template <typename Row, std::size_t N>
-const Row* FindRowById(const Row (&rows)[N], uint32 id) {
+// The first row in key order whose value is the id: an id that two words
+// share (the sampler type) resolves to the word that sorts first. The
+// tables other than the type table hold each id once, so their written
+// order serves.
+template <typename Row, std::size_t N, typename IdOf>
+const Row* FindRowById(const Row (&rows)[N], uint32 id, IdOf idOf) {
   for (const Row& row : rows) {
-    if (row.value == id) {
+    if (idOf(row) == id) {
       return &row;
     }
   }
   return nullptr;
 }
 
-template <typename Target, typename Source, std::size_t N>
-void CopyRows(Target (&target)[N], const std::array<Source, N>& source) {
-  for (std::size_t i = 0; i < N; ++i) {
-    target[i] = Target{source[i].name, source[i].value};
-  }
+template <std::size_t N>
+const SNamedValue* FindNamedValue(const SNamedValue (&rows)[N], uint32 id) {
+  return FindRowById(rows, id, [](const SNamedValue& row) { return row.value; });
+}
+
+const SSemanticRecord* FindSemanticRecord(uint32 semantic) {
+  return FindRowById(kSemanticRecords, semantic, [](const SSemanticRecord& row) { return row.semantic; });
 }
 
 }  // namespace
 
-// The rows of every table, copied in key order. They are made of pointers
-// to the written texts and numbers, so making them allocates nothing; the
-// maps and the uniform list, which do, wait for the first reader.
-CCommonCompileParam::CCommonCompileParam() {
-  CopyRows(shaderPassRows, kShaderPassesByName);
-  CopyRows(shaderTypeRows, kShaderTypesByName);
-  for (std::size_t i = 0; i < kTypeCount; ++i) {
-    typeRows[i] = STypeEntry{kTypeWordsByName[i].name, kTypeWordsByName[i].type, kTypeWordsByName[i].size};
-  }
-  CopyRows(semanticRows, kSemanticsByName);
-  for (std::size_t i = 0; i < kSemanticInfoCount; ++i) {
-    const SSemanticRecord& record = kSemanticRecordsByKey[i];
-    semanticInfoRows[i] =
-        SSemanticRow{record.semantic, record.bit, record.type, record.attributeName, record.builtinName};
-  }
-  CopyRows(intConstantRows, kIntConstantsByName);
-  for (std::size_t i = 0; i < kBuiltinUniformCount; ++i) {
-    builtinUniformRows[i] =
-        SBuiltinUniformEntry{kBuiltinUniforms[i].name, kBuiltinUniforms[i].type, kBuiltinUniforms[i].unityName};
-  }
-}
-
+// Every table is constant data; the maps and the uniform list, which
+// allocate, wait for the first reader.
+CCommonCompileParam::CCommonCompileParam() = default;
 
 CCommonCompileParam::~CCommonCompileParam() = default;
 
+// A map sorts what goes in; the type words are in its order already.
 void CCommonCompileParam::Build(ETableGroup group) const {
   std::lock_guard<std::mutex> lock(buildMutex);
   if (built[group].load(std::memory_order_relaxed)) {
@@ -304,27 +210,27 @@ void CCommonCompileParam::Build(ETableGroup group) const {
   }
   switch (group) {
     case GROUP_SHADER_TYPES:
-      for (const SNameRow& row : shaderTypeRows) {
-        shaderTypeTable.emplace_hint(shaderTypeTable.end(), row.name, row.value);
+      for (const SNamedValue& row : kShaderTypes) {
+        shaderTypeTable.emplace(row.word, row.value);
       }
       break;
     case GROUP_TYPES:
-      for (const STypeEntry& row : typeRows) {
-        typeTable.emplace_hint(typeTable.end(), row.word, std::make_tuple(row.type, row.size));
+      for (const STypeWord& row : kTypeWords) {
+        typeTable.emplace_hint(typeTable.end(), row.word, std::make_tuple(row.value.type, row.value.size));
       }
       break;
     case GROUP_SEMANTICS:
-      for (const SNameRow& row : semanticRows) {
-        semanticTable.emplace_hint(semanticTable.end(), row.name, row.value);
+      for (const SNamedValue& row : kSemantics) {
+        semanticTable.emplace(row.word, row.value);
       }
-      for (const SSemanticRow& row : semanticInfoRows) {
-        semanticInfoTable.emplace_hint(semanticInfoTable.end(), static_cast<int32>(row.semantic),
-                                       SSemanticInfo(row.bit, row.type, row.attributeName, row.builtinName));
+      for (const SSemanticRecord& row : kSemanticRecords) {
+        semanticInfoTable.emplace(static_cast<int32>(row.semantic),
+                                  SSemanticInfo(row.bit, row.type, row.attributeName, row.builtinName));
       }
       break;
     case GROUP_UNIFORMS:
       builtinUniforms.reserve(sizeof kBuiltinUniforms / sizeof kBuiltinUniforms[0]);
-      for (const SUniformRecord& entry : kBuiltinUniforms) {
+      for (const SBuiltinUniformEntry& entry : kBuiltinUniforms) {
         builtinUniforms.emplace_back(entry.name, entry.type, entry.unityName);
       }
       break;
@@ -334,87 +240,76 @@ void CCommonCompileParam::Build(ETableGroup group) const {
   built[group].store(true, std::memory_order_release);
 }
 
-size_t CCommonCompileParam::GetTypeWordCount() { return sizeof kTypeWords / sizeof kTypeWords[0]; }
+const CWordTable<CCommonCompileParam::STypeValue>& CCommonCompileParam::GetTypeWords() { return kTypeTable; }
 
-const char* CCommonCompileParam::GetTypeWord(size_t index) {
-  return index < GetTypeWordCount() ? kTypeWords[index].name.data() : "";
+const CWordTable<size_t>& CCommonCompileParam::GetBuiltinUniformIndex() { return kUniformIndex; }
+
+const CCommonCompileParam::SBuiltinUniformEntry& CCommonCompileParam::GetBuiltinUniformEntry(size_t index) const {
+  return kBuiltinUniforms[index];
 }
 
 bool CCommonCompileParam::FindShaderPassType(uint32& passType, const std::string& name) const {
-  return FindRowValue(shaderPassRows, name, passType);
+  return FindValue(kShaderPassTable, name, passType);
 }
 
 uint32 CCommonCompileParam::GetShaderType(const std::string& word) const {
-  const SNameRow* row = FindRow(shaderTypeRows, word);
-  return row == nullptr ? uint32{SHADER_TYPE_UNKNOWN} : row->value;
+  return kShaderTypeTable.FindOr(word, SHADER_TYPE_UNKNOWN);
 }
 
 std::string CCommonCompileParam::GetShaderTypeName(uint32 shaderType) const {
-  const SNameRow* row = FindRowById(shaderTypeRows, shaderType);
-  return row == nullptr ? std::string() : std::string(row->name);
+  const SNamedValue* row = FindNamedValue(kShaderTypes, shaderType);
+  return row == nullptr ? std::string() : std::string(row->word);
 }
 
 bool CCommonCompileParam::FindType(const std::string& typeWord, uint32& type, size_t& size) const {
-  const STypeEntry* row = FindRowByKey(typeRows, typeWord, [](const STypeEntry& entry) { return entry.word; });
-  if (row == nullptr) {
+  const STypeValue* found = kTypeTable.Find(typeWord);
+  if (found == nullptr) {
     return false;
   }
-  type = row->type;
-  size = row->size;
+  type = found->type;
+  size = found->size;
   return true;
 }
 
 uint32 CCommonCompileParam::GetTypeId(const std::string& typeWord) const {
-  uint32 type = TYPE_UNKNOWN;
-  size_t size = 0;
-  return FindType(typeWord, type, size) ? type : uint32{TYPE_UNKNOWN};
+  const STypeValue* found = kTypeTable.Find(typeWord);
+  return found == nullptr ? uint32{TYPE_UNKNOWN} : found->type;
 }
 
-// The first entry in key order with the id (the sampler id has two words).
-const CCommonCompileParam::STypeEntry* CCommonCompileParam::FindTypeById(uint32 type) const {
-  for (const STypeEntry& row : typeRows) {
-    if (row.type == type) {
-      return &row;
-    }
-  }
-  return nullptr;
+namespace {
+
+// The first type word in key order with the id (the sampler id has two).
+const STypeWord* FindTypeById(uint32 type) {
+  return FindRowById(kTypeWords, type, [](const STypeWord& row) { return row.value.type; });
 }
+
+}  // namespace
 
 std::string CCommonCompileParam::GetTypeName(uint32 type) const {
-  const STypeEntry* row = FindTypeById(type);
+  const STypeWord* row = FindTypeById(type);
   return row == nullptr ? std::string() : std::string(row->word);
 }
 
 size_t CCommonCompileParam::GetTypeSize(uint32 type) const {
-  const STypeEntry* row = FindTypeById(type);
-  return row == nullptr ? size_t{0} : row->size;
+  const STypeWord* row = FindTypeById(type);
+  return row == nullptr ? size_t{0} : row->value.size;
 }
 
 bool CCommonCompileParam::FindSemantic(const std::string& keyword, uint32& semantic) const {
-  return FindRowValue(semanticRows, keyword, semantic);
+  return FindValue(kSemanticTable, keyword, semantic);
 }
 
 uint32 CCommonCompileParam::GetSemantic(const std::string& keyword) const {
-  uint32 semantic = SEMANTIC_NONE;
-  return FindSemantic(keyword, semantic) ? semantic : uint32{SEMANTIC_NONE};
+  return kSemanticTable.FindOr(keyword, SEMANTIC_NONE);
 }
 
 std::string CCommonCompileParam::GetSemanticName(uint32 semantic) const {
-  const SNameRow* row = FindRowById(semanticRows, semantic);
-  return row == nullptr ? std::string() : std::string(row->name);
-}
-
-const CCommonCompileParam::SSemanticRow* CCommonCompileParam::FindSemanticRow(uint32 semantic) const {
-  for (const SSemanticRow& row : semanticInfoRows) {
-    if (static_cast<int32>(row.semantic) == static_cast<int32>(semantic)) {
-      return &row;
-    }
-  }
-  return nullptr;
+  const SNamedValue* row = FindNamedValue(kSemantics, semantic);
+  return row == nullptr ? std::string() : std::string(row->word);
 }
 
 bool CCommonCompileParam::FindSemanticInfo(uint32 semantic, SSemanticInfo& info) const {
-  const SSemanticRow* row = FindSemanticRow(semantic);
+  const SSemanticRecord* row = FindSemanticRecord(semantic);
   if (row == nullptr) {
     return false;
   }
@@ -423,22 +318,21 @@ bool CCommonCompileParam::FindSemanticInfo(uint32 semantic, SSemanticInfo& info)
 }
 
 std::string CCommonCompileParam::GetSemanticAttributeName(uint32 semantic) const {
-  const SSemanticRow* row = FindSemanticRow(semantic);
+  const SSemanticRecord* row = FindSemanticRecord(semantic);
   return row == nullptr ? std::string() : std::string(row->attributeName);
 }
 
 bool CCommonCompileParam::FindBuiltinUniformType(const std::string& name, uint32& type) const {
-  for (const SBuiltinUniformEntry& uniform : builtinUniformRows) {
-    if (name == uniform.name) {
-      type = uniform.type;
-      return true;
-    }
+  const size_t* index = kUniformIndex.Find(name);
+  if (index == nullptr) {
+    return false;
   }
-  return false;
+  type = kBuiltinUniforms[*index].type;
+  return true;
 }
 
 bool CCommonCompileParam::FindIntConstant(const std::string& name, uint32& value) const {
-  return FindRowValue(intConstantRows, name, value);
+  return FindValue(kIntConstantTable, name, value);
 }
 
 // The language has no named float constants.

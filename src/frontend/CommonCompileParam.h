@@ -13,6 +13,8 @@
 #include <tuple>
 #include <vector>
 
+#include "frontend/WordTable.h"
+
 namespace shaderengine {
 
 using uint8 = std::uint8_t;
@@ -20,19 +22,13 @@ using int32 = std::int32_t;
 using uint32 = std::uint32_t;
 using uint64 = std::uint64_t;
 
+// The enumerations whose names are also words of the language, written
+// once each in the data files: LUMO_NAMED_VALUE(name, value) a line.
+#define LUMO_NAMED_VALUE(name, value) name = value,
+
 // The render queue of a pass, from the name written after the word "pass".
 enum EShaderPassType : uint32 {
-  Background_Opaque = 0,
-  Background_AlphaBlending = 1,
-  Geometry_Opaque = 2,
-  Geometry_AlphaBlending = 3,
-  GeometryEdge_Opaque = 4,
-  GeometryEdge_AlphaBlending = 5,
-  Geometry_ShadowMap = 6,
-  PostGeometry_Opaque = 7,
-  PostGeometry_AlphaBlending = 8,
-  Foreground_Opaque = 9,
-  Foreground_AlphaBlending = 10,
+#include "frontend/ShaderPasses.inc"
 };
 
 enum EShaderType : uint32 {
@@ -61,60 +57,23 @@ enum EVariableType : uint32 {
 };
 
 enum ESemantic : uint32 {
-  VS_INSTANCEID = 0,
-  VS_POSITION = 1,
-  VS_NORMAL = 2,
-  VS_TANGENT = 3,
-  VS_COLOR = 4,
-  VS_COLOR2 = 5,
-  VS_UV = 6,
-  VS_UV2 = 7,
-  VS_UV3 = 8,
-  VS_BLENDINDEX = 9,
-  VS_BLENDWEIGHT = 10,
-  VS_MORPHPOS0 = 11,
-  VS_MORPHPOS1 = 12,
-  VS_MORPHPOS2 = 13,
-  VS_MORPHPOS3 = 14,
-  VS_MORPHPOS4 = 15,
-  VS_MORPHPOS5 = 16,
-  VS_MORPHPOS6 = 17,
-  VS_MORPHPOS7 = 18,
-  VS_OUT_POSITION = 19,
-  FS_COLOR = 20,
-  FS_COLOR1 = 21,
-  FS_COLOR2 = 22,
-  FS_COLOR3 = 23,
-  FS_COLOR4 = 24,
-  FS_COLOR5 = 25,
-  FS_COLOR6 = 26,
-  FS_COLOR7 = 27,
-  FS_COLOR8 = 28,
-  FS_COLOR9 = 29,
-  FS_DEPTH = 30,
+#include "frontend/Semantics.inc"
   SEMANTIC_NONE = 0xFFFFFFFFu,
 };
 
 enum ECullMode : uint32 {
-  ZOR_CULL_NONE = 0,
-  ZOR_CULL_BACK = 1,
-  ZOR_CULL_FRONT = 2,
+#include "frontend/CullModes.inc"
 };
 
 enum EDepthFunc : uint32 {
-  ZOR_DEPTH_FUNC_LESS = 1,
-  ZOR_DEPTH_FUNC_EQUAL = 2,
-  ZOR_DEPTH_FUNC_LEQUAL = 3,
-  ZOR_DEPTH_FUNC_GREATER = 4,
-  ZOR_DEPTH_FUNC_NOTEQUAL = 5,
-  ZOR_DEPTH_FUNC_GEQUAL = 6,
-  ZOR_DEPTH_FUNC_ALWAYS = 7,
+#include "frontend/DepthFunctions.inc"
 };
 
 enum EColorSpace : uint32 {
-  ZOR_COLOR_SPACE_LINEAR = 0,
-  ZOR_COLOR_SPACE_GAMMA = 1,
+#include "frontend/ColorSpaces.inc"
 };
+
+#undef LUMO_NAMED_VALUE
 
 // One vertex-input semantic: attributeBit, type, attributeName, builtinName.
 using SSemanticInfo = std::tuple<uint32, uint32, std::string, std::string>;
@@ -140,6 +99,14 @@ class CCommonCompileParam {
     uint32 type;
     size_t size;
   };
+  // What the type table holds for a type word.
+  struct STypeValue {
+    uint32 type;
+    size_t size;
+  };
+  // The type words with their ids and sizes, in key order: the same for
+  // every instance, and made when the program is compiled.
+  static const CWordTable<STypeValue>& GetTypeWords();
 
   CCommonCompileParam();
   virtual ~CCommonCompileParam();
@@ -157,19 +124,14 @@ class CCommonCompileParam {
     Need(GROUP_TYPES);
     return typeTable;
   }
-  // The words that are the keys of every instance's type table, for a
-  // reader that needs only the words (the tokenizer): asking for them builds
-  // no table.
-  static size_t GetTypeWordCount();
-  static const char* GetTypeWord(size_t index);
   uint32 GetTypeId(const std::string& typeWord) const;
   // The id and byte size of a type word; false for a word that is no key.
   bool FindType(const std::string& typeWord, uint32& type, size_t& size) const;
   // Calls visit with every entry of the type table, in key order.
   template <typename Visit>
   void ForEachTypeEntry(Visit&& visit) const {
-    for (const STypeEntry& entry : typeRows) {
-      visit(entry);
+    for (const SWordRow<STypeValue>& row : GetTypeWords()) {
+      visit(STypeEntry{row.word, row.value.type, row.value.size});
     }
   }
   std::string GetTypeName(uint32 type) const;
@@ -202,38 +164,22 @@ class CCommonCompileParam {
     uint32 type;
     const char* unityName;
   };
-  const SBuiltinUniformEntry& GetBuiltinUniformEntry(size_t index) const { return builtinUniformRows[index]; }
+  const SBuiltinUniformEntry& GetBuiltinUniformEntry(size_t index) const;
+  // The index in GetBuiltinUniforms() of the first record of each name:
+  // the same for every instance, and made when the program is compiled.
+  static const CWordTable<size_t>& GetBuiltinUniformIndex();
 
   bool FindIntConstant(const std::string& name, uint32& value) const;
   bool FindFloatConstant(const std::string& name, float& value) const;
 
  private:
-  // Every instance has tables of its own. The lookups search rows that the
-  // constructor copies from the written tables, in key order. The maps that
-  // the accessors hand out, and the uniform list, are made from the same
-  // rows in groups: each group on the first call that reads it, since most
-  // instances never read one and making them is most of what an instance
-  // would cost. An instance may be read from several threads at once.
-  struct SNameRow {
-    std::string_view name;
-    uint32 value;
-  };
-  struct SSemanticRow {
-    uint32 semantic;
-    uint32 bit;
-    uint32 type;
-    const char* attributeName;
-    const char* builtinName;
-  };
-  const STypeEntry* FindTypeById(uint32 type) const;
-  const SSemanticRow* FindSemanticRow(uint32 semantic) const;
-  SNameRow shaderPassRows[kShaderPassCount] = {};
-  SNameRow shaderTypeRows[kShaderTypeCount] = {};
-  STypeEntry typeRows[kTypeCount] = {};
-  SNameRow semanticRows[kSemanticCount] = {};
-  SSemanticRow semanticInfoRows[kSemanticInfoCount] = {};
-  SNameRow intConstantRows[kIntConstantCount] = {};
-  SBuiltinUniformEntry builtinUniformRows[kBuiltinUniformCount] = {};
+  // The lookups read word tables that every instance shares: constant
+  // data, made when the program is compiled. The maps that the accessors
+  // hand out, and the uniform list, are every instance's own, made from the
+  // same rows in groups: each group on the first call that reads it, since
+  // most instances never read one and making them is most of what an
+  // instance would cost. An instance may be read from several threads at
+  // once.
 
   enum ETableGroup : int { GROUP_SHADER_TYPES, GROUP_TYPES, GROUP_SEMANTICS, GROUP_UNIFORMS, GROUP_COUNT };
   void Need(ETableGroup group) const {

@@ -2,32 +2,42 @@
 
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <utility>
+#include <vector>
 
 namespace shaderengine {
 
 namespace {
 
-struct SWord {
-  const char* text;
-  size_t length;
+// The words after '#' that make a directive token, and the keywords.
+constexpr SWordRow<ETokenType> kDirectiveRows[] = {
+    {"version", TOKEN_DIRECTIVE}, {"include", TOKEN_DIRECTIVE}, {"define", TOKEN_DIRECTIVE},
+    {"pragma", TOKEN_DIRECTIVE},  {"ifdef", TOKEN_DIRECTIVE},   {"if", TOKEN_DIRECTIVE},
+    {"ifndef", TOKEN_DIRECTIVE},  {"elif", TOKEN_DIRECTIVE},    {"else", TOKEN_DIRECTIVE},
+    {"endif", TOKEN_DIRECTIVE},
 };
+constexpr CWordTable<ETokenType> kDirectiveWords = MakeWordTable<kDirectiveRows>();
 
-template <size_t N>
-constexpr SWord Word(const char (&text)[N]) {
-  return SWord{text, N - 1};
+constexpr SWordRow<ETokenType> kKeywordRows[] = {
+    {"return", TOKEN_KEYWORD}, {"if", TOKEN_KEYWORD},     {"else", TOKEN_KEYWORD},
+    {"for", TOKEN_KEYWORD},    {"struct", TOKEN_KEYWORD},
+};
+constexpr CWordTable<ETokenType> kKeywords = MakeWordTable<kKeywordRows>();
+
+// The keywords and then the type table's keys in one table, made at the
+// first tokenizer's making: a word listed twice keeps its first entry, as
+// a walk over the lists in this order would.
+const CWordTable<ETokenType>& KeywordsAndTypeWords() {
+  static const COwnedWordTable<ETokenType> table([] {
+    std::vector<SWordRow<ETokenType>> rows(std::begin(kKeywordRows), std::end(kKeywordRows));
+    for (const SWordRow<CCommonCompileParam::STypeValue>& type : CCommonCompileParam::GetTypeWords()) {
+      rows.push_back({type.word, TOKEN_TYPE_NAME});
+    }
+    return rows;
+  }());
+  return table.Table();
 }
-
-// Each list is tried in this order; the first word that fits wins. "if"
-// comes before "ifndef", which the boundary test lets through.
-constexpr SWord kDirectiveWords[] = {
-    Word("version"), Word("include"), Word("define"), Word("pragma"), Word("ifdef"),
-    Word("if"),      Word("ifndef"),  Word("elif"),   Word("else"),   Word("endif"),
-};
-
-constexpr SWord kKeywords[] = {
-    Word("return"), Word("if"), Word("else"), Word("for"), Word("struct"),
-};
 
 // What each byte starts, looked up once instead of compared range by range.
 // The main loop dispatches on it; the order of the rules (words, blanks and
@@ -124,24 +134,6 @@ inline bool IsNameCharacter(char c) { return kBytes.name[static_cast<unsigned ch
 inline bool IsDigitCharacter(char c) { return kBytes.digit[static_cast<unsigned char>(c)]; }
 inline bool IsBlankCharacter(char c) { return kBytes.blank[static_cast<unsigned char>(c)]; }
 
-// length bytes at text equal those of word.
-bool SameText(const char* text, const char* word, size_t length) {
-  for (size_t i = 0; i < length; ++i) {
-    if (text[i] != word[i]) {
-      return false;
-    }
-  }
-  return true;
-}
-
-// The slot of a word in the table of listed words: its length and its first
-// and last characters, which tell the listed words apart well.
-inline size_t WordSlot(const char* text, size_t length, size_t mask) {
-  const auto first = static_cast<unsigned char>(text[0]);
-  const auto last = static_cast<unsigned char>(text[length - 1]);
-  return (first * 7u + last * 3u + length) & mask;
-}
-
 }  // namespace
 
 CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::string& fileName,
@@ -151,37 +143,10 @@ CShaderTokenizer::CShaderTokenizer(const std::string& sourceText, const std::str
       param(param),
       fileName(fileName),
       cursor(nullptr),
-      storage(std::make_shared<CTokenStorage>(sourceText)) {
-  // The keywords first and then the type table's keys, taken from the
-  // written list so that tokenizing builds no table: a word listed twice
-  // keeps its first entry, as a walk over the lists in this order would.
-  for (const SWord& word : kKeywords) {
-    AddListedWord(word.text, word.length, TOKEN_KEYWORD);
-  }
-  if (param) {
-    const size_t count = CCommonCompileParam::GetTypeWordCount();
-    for (size_t i = 0; i < count; ++i) {
-      const char* word = CCommonCompileParam::GetTypeWord(i);
-      AddListedWord(word, std::strlen(word), TOKEN_TYPE_NAME);
-    }
-  }
-}
+      storage(std::make_shared<CTokenStorage>(sourceText)),
+      listedWords(param ? KeywordsAndTypeWords() : kKeywords) {}
 
 CShaderTokenizer::~CShaderTokenizer() = default;
-
-// Open addressing: the word goes into the first free slot from its own on,
-// so a lookup meets the entries of one text in the order they were added.
-void CShaderTokenizer::AddListedWord(const char* text, size_t length, ETokenType type) {
-  if (length == 0 || listedWordCount + 1 >= kWordSlots) {
-    return;
-  }
-  listedWords[listedWordCount++] = SListedWord{text, length, type};
-  size_t slot = WordSlot(text, length, kWordSlots - 1);
-  while (wordSlots[slot] != 0) {
-    slot = (slot + 1) & (kWordSlots - 1);
-  }
-  wordSlots[slot] = static_cast<unsigned char>(listedWordCount);
-}
 
 bool CShaderTokenizer::Tokenize() {
   cursor = storage->GetBegin();
@@ -298,38 +263,21 @@ bool CShaderTokenizer::SkipSpacesAndComments() {
 //
 // Every listed word is made of letters and digits only, so a word that fits
 // and ends at a boundary is exactly the run of name characters at the
-// cursor: the run is measured once and looked up among the listed words of
-// its length, which gives the same first match as trying each word in
-// turn. A run that is no listed word is an identifier:
-// identifier-start { identifier-start | digit }.
+// cursor: the run is measured once and looked up whole. A run that is no
+// listed word is an identifier: identifier-start { identifier-start | digit }.
 bool CShaderTokenizer::ReadWord() {
   const char* runEnd = cursor + 1;
   while (IsNameCharacter(*runEnd)) {
     ++runEnd;
   }
-  const size_t run = static_cast<size_t>(runEnd - cursor);
+  const std::string_view run(cursor, static_cast<size_t>(runEnd - cursor));
   ETokenType type = TOKEN_IDENTIFIER;
-  bool directive = false;
-  if (cursor > storage->GetBegin() && cursor[-1] == '#') {
-    for (const SWord& word : kDirectiveWords) {
-      if (word.length == run && SameText(cursor, word.text, run)) {
-        type = TOKEN_DIRECTIVE;
-        directive = true;
-        break;
-      }
-    }
+  if (cursor > storage->GetBegin() && cursor[-1] == '#' && kDirectiveWords.Contains(run)) {
+    type = TOKEN_DIRECTIVE;
+  } else if (const ETokenType* listed = listedWords.Find(run)) {
+    type = *listed;
   }
-  if (!directive) {
-    for (size_t slot = WordSlot(cursor, run, kWordSlots - 1); wordSlots[slot] != 0;
-         slot = (slot + 1) & (kWordSlots - 1)) {
-      const SListedWord& word = listedWords[wordSlots[slot] - 1u];
-      if (word.length == run && SameText(cursor, word.text, run)) {
-        type = word.type;
-        break;
-      }
-    }
-  }
-  AddToken(type, OPERATOR_NONE, cursor, run);
+  AddToken(type, OPERATOR_NONE, cursor, run.size());
   cursor = runEnd;
   return true;
 }

@@ -54,19 +54,9 @@ class CShaderTokenizer {
   std::string fileName;
   const char* cursor = nullptr;
   std::shared_ptr<CTokenStorage> storage;
-  // The listed words (keywords, then the type table's keys) in an open
-  // addressing table: a slot holds one more than the word's index, 0 when
-  // free; at least one slot stays free, so that every lookup ends.
-  struct SListedWord {
-    const char* text;
-    size_t length;
-    ETokenType type;
-  };
-  static constexpr size_t kWordSlots = 64;
-  void AddListedWord(const char* text, size_t length, ETokenType type);
-  SListedWord listedWords[kWordSlots - 1] = {};
-  size_t listedWordCount = 0;
-  unsigned char wordSlots[kWordSlots] = {};
+  // The keywords and, with the compiler's tables, the type words (without
+  // them the type words are identifiers).
+  CWordTable<ETokenType> listedWords;
 };
 
 }  // namespace shaderengine

@@ -1,5 +1,6 @@
 #include "generator/ExpressionTypes.h"
 
+#include <array>
 #include <iterator>
 
 #include "frontend/NodeKinds.h"
@@ -115,6 +116,17 @@ constexpr SBuiltinCallEntry kBuiltinCalls[] = {
     {"zorLineartoGamma", Fixed(TYPE_VEC4)},
 };
 
+// The calls as rows of a word table; the first row of a name stays.
+constexpr std::array<SWordRow<SBuiltinCallType>, std::size(kBuiltinCalls)> BuiltinCallRows() {
+  std::array<SWordRow<SBuiltinCallType>, std::size(kBuiltinCalls)> rows{};
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    rows[i] = SWordRow<SBuiltinCallType>{kBuiltinCalls[i].name, kBuiltinCalls[i].call};
+  }
+  return rows;
+}
+constexpr auto kBuiltinCallRows = BuiltinCallRows();
+constexpr CWordTable<SBuiltinCallType> kBuiltinCallTable = MakeWordTable<kBuiltinCallRows>();
+
 }  // namespace
 
 uint32 TypeDimension(uint32 type) {
@@ -203,6 +215,8 @@ SExpressionType TypeOfSwizzle(const SExpressionType& object, std::string_view me
   return SExpressionType::Of(
       VectorTypeOf(IsIntegerTypeId(object.type), static_cast<uint32>(member.size())));
 }
+
+const CWordTable<SBuiltinCallType>& GetBuiltinCallTable() { return kBuiltinCallTable; }
 
 const SBuiltinCallEntry* GetBuiltinCalls(std::size_t& count) {
   count = std::size(kBuiltinCalls);

@@ -45,6 +45,7 @@
 
 #include "frontend/CommonCompileParam.h"
 #include "frontend/SyntaxTree.h"
+#include "frontend/WordTable.h"
 
 namespace shaderengine {
 
@@ -134,6 +135,8 @@ struct SBuiltinCallEntry {
 // Every built-in function and type constructor that LUMO programs call,
 // with the rule of its result type; count receives their number.
 const SBuiltinCallEntry* GetBuiltinCalls(std::size_t& count);
+// The same calls by name, made when the program is compiled.
+const CWordTable<SBuiltinCallType>& GetBuiltinCallTable();
 
 // The result type of a built-in call of the given rule.
 SExpressionType TypeOfBuiltinCall(const SBuiltinCallType& call, const SExpressionType* arguments,

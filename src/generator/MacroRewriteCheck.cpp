@@ -69,7 +69,7 @@ bool IsDeclarable(std::string_view replacement, const SMacroRewriteRules& rules)
     if (!IsIdentifierChar(c)) return false;
   }
   return replacement.compare(0, 3, "gl_") != 0 &&
-         (rules.keywords == nullptr || (FindReservedWord(*rules.keywords, replacement) & rules.keywordSources) == 0);
+         (rules.keywords == nullptr || (rules.keywords->FindOr(replacement, 0) & rules.keywordSources) == 0);
 }
 
 struct SDefine {
@@ -115,7 +115,7 @@ class CDefineTable {
     bool used = false;
   };
 
-  static uint32_t Hash(std::string_view word) { return HashReservedWord(word); }
+  static uint32_t Hash(std::string_view word) { return HashWord(word); }
 
   SSlot& SlotOf(std::string_view word) { return SlotOf(word, Hash(word)); }
 

@@ -13,15 +13,16 @@
 #include <string_view>
 #include <vector>
 
-#include "generator/ReservedWords.h"
+#include "frontend/CommonCompileParam.h"
+#include "frontend/WordTable.h"
 
 namespace shaderengine {
 
 // What the scan needs to know of a target.
 struct SMacroRewriteRules {
   // The target's words that cannot be declared: the words of the table
-  // with one of the sources.
-  const SReservedWordTable* keywords = nullptr;
+  // with one of the sources (the bits of a word's value).
+  const CWordTable<uint32>* keywords = nullptr;
   uint32 keywordSources = 0;
   // Bits of the sections (of sectionEnds below) whose defines stand for
   // variables, which cannot be called.

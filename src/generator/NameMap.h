@@ -1,6 +1,7 @@
-// Tables of names that any piece of text can be looked up with, without
-// building a string for it: a quick filter, a map whose entries are removed
-// newest first (scopes), and a fixed table filled once.
+// A table of names that any piece of text can be looked up with, without
+// building a string for it, whose entries are removed newest first (scopes).
+// Fixed tables of words are CWordTable (frontend/WordTable.h), whose hash,
+// comparison and filter this map shares.
 #pragma once
 
 #include <algorithm>
@@ -11,46 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "generator/NameHash.h"
+#include "frontend/WordTable.h"
 
 namespace shaderengine {
-
-// A quick test that a text is none of a set of names: one bit per name
-// length (63 for every longer one) and per first byte (256 for the empty
-// name) of the names added. A superset: a name that is removed later
-// leaves its bits, which only costs a lookup.
-class CNameFilter {
- public:
-  void Add(std::string_view name) {
-    lengths |= LengthBit(name);
-    const unsigned first = FirstCharacter(name);
-    firstCharacters[first / 64] |= std::uint64_t{1} << (first % 64);
-  }
-  // False when no name added has this length and first byte.
-  bool MayContain(std::string_view name) const {
-    const unsigned first = FirstCharacter(name);
-    return (lengths & LengthBit(name)) != 0 &&
-           (firstCharacters[first / 64] & (std::uint64_t{1} << (first % 64))) != 0;
-  }
-  // Adds every name of other: this may then contain what either may.
-  void AddAll(const CNameFilter& other) {
-    lengths |= other.lengths;
-    for (std::size_t i = 0; i < 5; ++i) {
-      firstCharacters[i] |= other.firstCharacters[i];
-    }
-  }
-  void Clear() { *this = CNameFilter(); }
-
- private:
-  static std::uint64_t LengthBit(std::string_view name) {
-    return std::uint64_t{1} << (name.size() < 63 ? name.size() : 63);
-  }
-  static unsigned FirstCharacter(std::string_view name) {
-    return name.empty() ? 256u : static_cast<unsigned char>(name[0]);
-  }
-  std::uint64_t lengths = 0;
-  std::uint64_t firstCharacters[5] = {};
-};
 
 // Entries by name. Entries are only ever removed in the reverse order of
 // their adding (scopes close innermost first), so they are kept as a stack
@@ -134,7 +98,7 @@ class CNameMap {
   };
   static constexpr std::size_t kNoIndex = ~std::size_t{0};
 
-  static std::uint32_t Hash(std::string_view name) { return HashName(name); }
+  static std::uint32_t Hash(std::string_view name) { return HashWord(name); }
   std::size_t Mask() const { return slots.size() - 1; }
 
   // FindIndex for a name about to be added: most are new, and the filter
@@ -184,7 +148,7 @@ class CNameMap {
       }
       const SItem& item = items[slot - 1];
       if (item.hash == hash &&
-          EqualNames(std::string_view(names.data() + item.nameStart, item.nameLength), name)) {
+          EqualWords(std::string_view(names.data() + item.nameStart, item.nameLength), name)) {
         return slot - 1;
       }
     }
@@ -222,70 +186,6 @@ class CNameMap {
   std::string names;
   std::vector<std::uint32_t> slots;
   CNameFilter filter;
-};
-
-// Names of a fixed table and their values, as views of the table's own
-// texts: an open-addressing hash table in one block (no allocation per
-// entry), sized once for the number of names. The first entry of a name
-// stays.
-template <typename Value>
-class CFixedNameTable {
- public:
-  // Makes room for count names (and drops every entry).
-  void Prepare(std::size_t count) {
-    std::size_t size = 16;
-    while (size < 2 * count + 1) {
-      size *= 2;
-    }
-    slots.assign(size, SSlot());
-    used = 0;
-  }
-  // False when the name has an entry already, or when the table has no
-  // room left (Prepare was given too small a count).
-  bool Insert(std::string_view name, const Value& value) {
-    if (used + 1 >= slots.size()) {
-      return false;
-    }
-    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
-      SSlot& slot = slots[i];
-      if (!slot.used) {
-        slot.name = name;
-        slot.value = value;
-        slot.used = true;
-        ++used;
-        return true;
-      }
-      if (EqualNames(slot.name, name)) {
-        return false;
-      }
-    }
-  }
-  // The value of name, or null.
-  const Value* Find(std::string_view name) const {
-    if (slots.empty()) {
-      return nullptr;
-    }
-    for (std::size_t i = Hash(name);; i = (i + 1) & (slots.size() - 1)) {
-      const SSlot& slot = slots[i];
-      if (!slot.used) {
-        return nullptr;
-      }
-      if (EqualNames(slot.name, name)) {
-        return &slot.value;
-      }
-    }
-  }
-  std::size_t Size() const { return used; }
-
- private:
-  struct SSlot {
-    std::string_view name;
-    Value value{};
-    bool used = false;
-  };
-  std::size_t Hash(std::string_view name) const { return HashName(name) & (slots.size() - 1); }
-  std::vector<SSlot> slots;
-  std::size_t used = 0;
 };
 
 }  // namespace shaderengine

@@ -23,7 +23,7 @@ bool CReservedNameCheck::TakesEntryName(const SDeclaredName& declared) const {
 
 bool CReservedNameCheck::OnName(const SDeclaredName& declared) {
   const std::string& name = *declared.name;
-  const uint32 sources = FindReservedWord(*rules.table, name);
+  const uint32 sources = rules.table->FindOr(name, 0);
   const bool definesFunction = declared.kind == DECLARED_FUNCTION || declared.kind == DECLARED_STRUCT;
   // A macro rewrites every later use of the word, calls of a built-in
   // function included.

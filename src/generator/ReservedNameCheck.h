@@ -6,14 +6,16 @@
 #include <string>
 #include <string_view>
 
+#include "frontend/WordTable.h"
 #include "generator/DeclaredNames.h"
-#include "generator/ReservedWords.h"
 
 namespace shaderengine {
 
 // What a target's table says and how its words are refused.
 struct SReservedNameRules {
-  const SReservedWordTable* table = nullptr;
+  // The target's words, each with the sources that reserve it: a set of
+  // bits that the back end's own table defines.
+  const CWordTable<uint32>* table = nullptr;
   // Sources of words that the language keeps in every role.
   uint32 languageWords = 0;
   // Sources of built-in functions: refused as the name of a struct (which

@@ -34,19 +34,8 @@ const SASTNode* FindDeclaredVariable(const SASTNode* declaration, bool& isArray)
   return declaration;
 }
 
-CTypeDeclarations::CTypeDeclarations(const CCommonCompileParam& param) {
-  // The type words view the table's own texts, which live as long as the
-  // tables (longer than this object: both belong to one generator).
-  typeWords.Prepare(CCommonCompileParam::kTypeCount);
-  param.ForEachTypeEntry(
-      [this](const CCommonCompileParam::STypeEntry& entry) { typeWords.Insert(entry.word, entry.type); });
-  std::size_t count = 0;
-  const SBuiltinCallEntry* calls = GetBuiltinCalls(count);
-  builtinCalls.Prepare(count);
-  for (std::size_t i = 0; i < count; ++i) {
-    builtinCalls.Insert(calls[i].name, calls[i].call);
-  }
-}
+CTypeDeclarations::CTypeDeclarations(const CCommonCompileParam& /*param*/)
+    : typeWords(CCommonCompileParam::GetTypeWords()), builtinCalls(GetBuiltinCallTable()) {}
 
 CTypeDeclarations::~CTypeDeclarations() = default;
 
@@ -59,8 +48,8 @@ void CTypeDeclarations::Clear() {
 }
 
 SExpressionType CTypeDeclarations::TypeOfTypeWord(const std::string& word) const {
-  if (const uint32* type = typeWords.Find(word)) {
-    return SExpressionType::Of(*type);
+  if (const CCommonCompileParam::STypeValue* type = typeWords.Find(word)) {
+    return SExpressionType::Of(type->type);
   }
   return TypeOfStruct(word);
 }

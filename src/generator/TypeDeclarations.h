@@ -74,9 +74,10 @@ class CTypeDeclarations {
             bool withConversions) const;
   bool SameParameters(const SSignature& a, const SSignature& b) const;
 
-  // The type words of the type table, by hash.
-  CFixedNameTable<uint32> typeWords;
-  CFixedNameTable<SBuiltinCallType> builtinCalls;
+  // The type words of the type table and the built-in calls: fixed
+  // tables, the same for every instance.
+  const CWordTable<CCommonCompileParam::STypeValue>& typeWords;
+  const CWordTable<SBuiltinCallType>& builtinCalls;
   CNameMap<const SASTNode*> structs;
   CNameMap<SExpressionType> globals;
   // Name to the index of its first overload in signatures.

@@ -7,52 +7,37 @@ namespace shaderengine {
 
 namespace {
 
-// The built-in names that every target writes unchanged, in table order.
-const char* const kIdentityNames[] = {
-    "zorCalcShadowCoord", "zorCalcShadowAttenuation", "zorCalcLightMapUV",
-    "zorCalcInstanceWorldMatrix", "zorCalcInstanceUVScaleOffset", "zorCalcInstanceDiffuseColor",
-    "zorCalcSkinMatrix", "zorGammatoLinear", "zorLineartoGamma", "defined",
-    // type constructors
-    "void", "int", "float", "bool", "vec2", "vec3", "vec4", "bvec2", "bvec3", "bvec4", "ivec2",
-    "mat2", "mat3", "mat4",
-    // GLSL functions
-    "pow", "exp", "exp2", "log", "log2", "sqrt", "inversesqrt", "abs", "sign", "floor", "ceil",
-    "fract", "mod", "min", "max", "radians", "degrees", "sin", "cos", "tan", "asin", "acos",
-    "atan", "dFdx", "dFdy", "length", "distance", "dot", "cross", "normalize", "reflect",
-    "refract", "inverse", "transpose", "clamp", "mix", "step", "smoothstep"};
+// How each form of the text spells a call name; empty: as the name stands.
+struct SCallSpellings {
+  std::string_view form[3];
+};
+enum ECallForm : std::size_t { CALL_FORM_CORE = 0, CALL_FORM_WEBGL1 = 1, CALL_FORM_WEBGL1_TEXTURE_LOD = 2 };
+
+// Made when the program is compiled; the first row of a name stays.
+constexpr SWordRow<SCallSpellings> kCallNameRows[] = {
+#include "glsl/GLSLCallNames.inc"
+};
+constexpr CWordTable<SCallSpellings> kCallNames = MakeWordTable<kCallNameRows>();
 
 }  // namespace
 
 CGLSLMapper::CGLSLMapper(IGraph* graph) {
   InitializeIdentifierMap();
-  InitializeFunctionMap(graph);
+  webGL1 = graph != nullptr && graph->IsWebGL1();
+  derivativesInWebGL1 = webGL1 && graph->GetTextureLodSupport() == 1;
+  form = !webGL1 ? CALL_FORM_CORE : derivativesInWebGL1 ? CALL_FORM_WEBGL1_TEXTURE_LOD : CALL_FORM_WEBGL1;
 }
 
 CGLSLMapper::~CGLSLMapper() = default;
 
 void CGLSLMapper::InitializeIdentifierMap() { identifierMap = {}; }
 
-void CGLSLMapper::InitializeFunctionMap(IGraph* graph) {
-  functionMap.emplace("zorTexture", "zorTexture");
-  functionMap.emplace("zorTextureCube", "zorTextureCube");
-  functionMap.emplace("zorTextureCubeLOD", "zorTextureCubeLOD");
-  webGL1 = graph != nullptr && graph->IsWebGL1();
-  derivativesInWebGL1 = webGL1 && graph->GetTextureLodSupport() == 1;
-  if (webGL1) {
-    functionMap.emplace("zorTextureCubeRaw", "textureCube");
-    functionMap.emplace("zorTextureCubeLODRaw",
-                        graph->GetTextureLodSupport() == 1 ? "textureCubeLodEXT" : "textureCube");
-  } else {
-    functionMap.emplace("zorTextureCubeRaw", "texture");
-    functionMap.emplace("zorTextureCubeLODRaw", "textureLod");
-  }
-  functionMap.emplace("zorTextureRaw", "texture");
-  // GLSL ES 1.00 has no transpose: the prelude defines one of its own.
-  if (webGL1) functionMap.emplace("transpose", kGLSLTransposeHelper);
-  for (const char* name : kIdentityNames) {
-    functionMap.emplace(name, name);
-  }
+const std::string_view* CGLSLMapper::FindSpelling(const std::string& name) const {
+  const SCallSpellings* spellings = kCallNames.Find(name);
+  return spellings != nullptr ? &spellings->form[form] : nullptr;
 }
+
+std::size_t CGLSLMapper::GetFunctionCount() const { return kCallNames.Size(); }
 
 void CGLSLMapper::AddUserFunction(const std::string& name) { userFunctions.insert(name); }
 
@@ -94,14 +79,17 @@ std::string CGLSLMapper::MapIdentifier(std::string name) const {
 }
 
 bool CGLSLMapper::RenamesCall(const std::string& name) const {
-  const auto found = functionMap.find(name);
-  return found != functionMap.end() && found->second != name;
+  const std::string_view* spelling = FindSpelling(name);
+  return spelling != nullptr && !spelling->empty() && *spelling != name;
 }
 
 bool CGLSLMapper::MapFunction(const std::string& name, std::string& output) const {
-  const auto found = functionMap.find(name);
-  if (found != functionMap.end()) {
-    output = found->second;
+  if (const std::string_view* spelling = FindSpelling(name)) {
+    if (spelling->empty()) {
+      output = name;
+    } else {
+      output.assign(spelling->data(), spelling->size());
+    }
     return true;
   }
   if (userFunctions.count(name) != 0) {

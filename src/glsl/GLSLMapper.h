@@ -4,9 +4,11 @@
 // written.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "frontend/CommonCompileParam.h"
 
@@ -47,15 +49,19 @@ class CGLSLMapper {
   // under that name would never be called.
   bool RenamesCall(const std::string& name) const;
 
-  const std::map<std::string, std::string>& GetFunctionMap() const { return functionMap; }
+  // The number of names of the fixed table (GLSLCallNames.inc).
+  std::size_t GetFunctionCount() const;
 
  private:
   void InitializeIdentifierMap();
-  void InitializeFunctionMap(IGraph* graph);
+  // The spelling of a table name in this mapper's form of the text, or
+  // null for a name the table lacks.
+  const std::string_view* FindSpelling(const std::string& name) const;
 
   std::map<std::string, std::string> identifierMap;
-  std::map<std::string, std::string> functionMap;
   std::set<std::string> userFunctions;
+  // Which spelling of the table's rows the device's text takes.
+  std::size_t form = 0;
   bool webGL1 = false;
   // The WebGL 1 class fragment stage enables the standard derivatives
   // together with the texture-LOD extension.

@@ -98,4 +98,11 @@ bool CGLSLGenerator::CheckStageNames(uint32 shaderType, const SASTShader& shader
   return AddError("Failed to generate Program code.\n");
 }
 
+// The rows are the data file's, which lists them in byte order; the table
+// is made when the program is compiled.
+constexpr SWordRow<uint32> kReservedWordRows[] = {
+#include "glsl/GLSLVocabulary.inc"
+};
+constexpr CWordTable<uint32> kGLSLReservedWords = MakeWordTable<kReservedWordRows>();
+
 }  // namespace shaderengine

@@ -14,19 +14,21 @@ constexpr std::size_t kExpectedPropertiesSize = std::size_t{1} << 10;
 }  // namespace
 
 CShaderLabGenerator::CShaderLabGenerator(IGraph* graph)
-    : graph(graph), declarations(*GetCommonCompileParam()) {
-  const CCommonCompileParam& param = *GetCommonCompileParam();
-  builtinUniformIndex.Prepare(CCommonCompileParam::kBuiltinUniformCount);
-  for (std::size_t i = 0; i < CCommonCompileParam::kBuiltinUniformCount; ++i) {
-    // Insert keeps the first entry of a name, as a search in table order would.
-    const char* name = param.GetBuiltinUniformEntry(i).name;
-    builtinUniformIndex.Insert(name, i);
-    builtinUniformFilter.Add(name);
-  }
-  typeIds.Prepare(CCommonCompileParam::kTypeCount);
-  GetCommonCompileParam()->ForEachTypeEntry([this](const CCommonCompileParam::STypeEntry& type) {
-    typeIds.Insert(type.word, SShaderLabTypeInfo{type.type, type.size, CgTypeName(type.type)});
-  });
+    : graph(graph),
+      declarations(*GetCommonCompileParam()),
+      builtinUniformIndex(CCommonCompileParam::GetBuiltinUniformIndex()),
+      builtinUniformFilter(builtinUniformIndex.Filter()),
+      typeIds(TypeIdTable()) {}
+
+const CWordTable<SShaderLabTypeInfo>& CShaderLabGenerator::TypeIdTable() {
+  static const COwnedWordTable<SShaderLabTypeInfo> table([] {
+    std::vector<SWordRow<SShaderLabTypeInfo>> rows;
+    for (const SWordRow<CCommonCompileParam::STypeValue>& type : CCommonCompileParam::GetTypeWords()) {
+      rows.push_back({type.word, SShaderLabTypeInfo{type.value.type, type.value.size, CgTypeName(type.value.type)}});
+    }
+    return rows;
+  }());
+  return table.Table();
 }
 
 CShaderLabGenerator::~CShaderLabGenerator() = default;

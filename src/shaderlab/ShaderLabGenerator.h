@@ -310,13 +310,13 @@ class CShaderLabGenerator : public CShaderGenerator {
 
   // Built-in uniforms by LUMO name: the index of the first entry of that
   // name in the fixed table.
-  // The keys view the names of this generator's own table.
-  CFixedNameTable<std::size_t> builtinUniformIndex;
+  const CWordTable<std::size_t>& builtinUniformIndex;
   // Most names are no built-in uniform: this tells without hashing.
-  CNameFilter builtinUniformFilter;
-  // Type words to their entries in this generator's type table: what
-  // GetTypeId answers, looked up by hash instead of by comparisons.
-  CFixedNameTable<SShaderLabTypeInfo> typeIds;
+  const CNameFilter& builtinUniformFilter;
+  // Type words to their entries of the type table with their Cg names:
+  // what GetTypeId answers. Made once, at the first generator's making.
+  static const CWordTable<SShaderLabTypeInfo>& TypeIdTable();
+  const CWordTable<SShaderLabTypeInfo>& typeIds;
   bool textTooLargeReported = false;
 
   // What the current CGPROGRAM block has declared already: the libraries

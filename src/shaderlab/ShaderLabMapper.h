@@ -62,16 +62,14 @@ class CShaderLabMapper {
   // identifierMap is never filled: returns its argument.
   std::string MapIdentifier(std::string name) const;
 
-  std::size_t GetBuiltinFunctionCount() const { return functionMap.Size(); }
+  // The number of names of the fixed table (ShaderLabCallNames.inc).
+  std::size_t GetBuiltinFunctionCount() const;
 
  private:
   void InitializeIdentifierMap();
-  void InitializeFunctionMap();
 
   // Looked up by name, never walked: hash maps.
   std::unordered_map<std::string, std::string> identifierMap;
-  // The built-in names are views of the fixed table's literals.
-  CFixedNameTable<std::string_view> functionMap;
   // Registered names to their type texts. Cleared as a whole, never one
   // by one: a name map, with no allocation per name.
   CNameMap<std::string> userFunctions;

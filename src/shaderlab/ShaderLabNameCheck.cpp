@@ -18,8 +18,7 @@ constexpr SReservedNameRules kCgRules{&kShaderLabReservedWords, CG_WORD_CG | CG_
 class CShaderLabNameCheck final : public CReservedNameCheck {
  public:
   CShaderLabNameCheck(const CCommonCompileParam& param, const CShaderLabMapper& mapper,
-                      const CNameFilter& builtinFilter,
-                      const CFixedNameTable<std::size_t>& builtinIndex)
+                      const CNameFilter& builtinFilter, const CWordTable<std::size_t>& builtinIndex)
       : CReservedNameCheck(param, kCgRules), mapper(mapper), builtinFilter(builtinFilter), builtinIndex(builtinIndex) {}
 
  protected:
@@ -38,7 +37,7 @@ class CShaderLabNameCheck final : public CReservedNameCheck {
  private:
   const CShaderLabMapper& mapper;
   const CNameFilter& builtinFilter;
-  const CFixedNameTable<std::size_t>& builtinIndex;
+  const CWordTable<std::size_t>& builtinIndex;
 };
 
 }  // namespace
@@ -115,5 +114,12 @@ bool CShaderLabGenerator::CheckStageNames(uint32 shaderType, const SASTShader& s
   const bool reported = AddError(check.GetMessage());
   return inLibrary ? AddError("Failed to generate Program code.\n") : reported;
 }
+
+// The rows are the data file's, which lists them in byte order; the table
+// is made when the program is compiled.
+constexpr SWordRow<uint32> kReservedWordRows[] = {
+#include "shaderlab/ShaderLabVocabulary.inc"
+};
+constexpr CWordTable<uint32> kShaderLabReservedWords = MakeWordTable<kReservedWordRows>();
 
 }  // namespace shaderengine

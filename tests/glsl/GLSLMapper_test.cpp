@@ -37,7 +37,7 @@ TEST_P(GLSLMapperRenamingTest, RawFetchesFollowTheDevice) {
   EXPECT_EQ(name, row.cubeRaw);
   ASSERT_TRUE(mapper.MapFunction("zorTextureCubeLODRaw", name));
   EXPECT_EQ(name, row.cubeLodRaw);
-  EXPECT_EQ(mapper.GetFunctionMap().size(), 68u);
+  EXPECT_EQ(mapper.GetFunctionCount(), 68u);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -6,29 +6,33 @@
 #include <string>
 #include <vector>
 
-#include "generator/ReservedWords.h"
+#include "frontend/CommonCompileParam.h"
+#include "frontend/WordTable.h"
 
 namespace lumotest {
 
 // The table's words that have one of the sources, in table order.
-inline std::vector<std::string> WordsOf(const shaderengine::SReservedWordTable& table, shaderengine::uint32 sources) {
+inline std::vector<std::string> WordsOf(const shaderengine::CWordTable<shaderengine::uint32>& table,
+                                        shaderengine::uint32 sources) {
   std::vector<std::string> words;
-  for (const shaderengine::SReservedWord* entry = table.begin; entry != table.end; ++entry) {
-    if ((entry->sources & sources) != 0) words.emplace_back(entry->word);
+  for (const auto& row : table) {
+    if ((row.value & sources) != 0) words.emplace_back(row.word);
   }
   return words;
 }
 
-// The lookup's binary search needs the words in byte order, each once.
-inline void ExpectSortedWithEachWordOnce(const shaderengine::SReservedWordTable& table) {
-  ASSERT_NE(table.begin, table.end);
-  for (const shaderengine::SReservedWord* entry = table.begin + 1; entry != table.end; ++entry) {
-    EXPECT_LT(entry[-1].word, entry->word);
+// The data file reads as a list: the words in byte order, each once; and
+// the lookup finds every word with its own sources.
+inline void ExpectSortedWithEachWordOnce(const shaderengine::CWordTable<shaderengine::uint32>& table) {
+  ASSERT_NE(table.begin(), table.end());
+  for (const auto* row = table.begin() + 1; row != table.end(); ++row) {
+    EXPECT_LT(row[-1].word, row->word);
   }
-  for (const shaderengine::SReservedWord* entry = table.begin; entry != table.end; ++entry) {
-    EXPECT_EQ(shaderengine::FindReservedWord(table, entry->word), entry->sources) << entry->word;
+  for (const auto& row : table) {
+    EXPECT_EQ(table.FindOr(row.word, 0), row.value) << row.word;
   }
-  EXPECT_EQ(shaderengine::FindReservedWord(table, "color"), 0u);
+  EXPECT_EQ(table.Size(), static_cast<std::size_t>(table.end() - table.begin()));
+  EXPECT_EQ(table.FindOr("color", 0), 0u);
 }
 
 }  // namespace lumotest
