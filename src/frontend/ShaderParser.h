@@ -268,6 +268,9 @@ class CShaderParser {
     int32 argumentHeight = 0;
     return ReadPreprocessor(directive, argumentHeight);
   }
+  // ReadPreprocessor of a directive among the items of a pass or a program,
+  // which must name at least one argument.
+  bool ReadItemDirective(std::shared_ptr<SASTPreprocessor>& directive);
   bool ReadStruct(SParsedNode& out);
   bool ReadFunction(std::shared_ptr<SFunction>& function);
 

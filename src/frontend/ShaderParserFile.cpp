@@ -10,7 +10,6 @@ namespace shaderengine {
 namespace {
 
 const char* const kVersionUnreadable = "Failed to read version.\n";
-const char* const kPreprocessorFailure = "Failed to read preprocessor.\n";
 
 // The leading decimal digits of a number token as a 32-bit signed value: "007"
 // gives 7 and "1.5" gives 1. False when there is no digit or the value does
@@ -232,13 +231,10 @@ bool CShaderParser::ReadPassShaderBlock(SASTShaderPassDescriptor& pass) {
 // effect, every other directive is read and dropped.
 bool CShaderParser::ReadPassDirective(SASTShaderPassDescriptor& pass) {
   std::shared_ptr<SASTPreprocessor> directive;
-  if (!ReadPreprocessor(directive)) {
-    return AddError(kPreprocessorFailure);
+  if (!ReadItemDirective(directive)) {
+    return false;
   }
   const auto& args = directive->args;
-  if (args.empty()) {
-    return ReportParseError(kPreprocessorFailure);
-  }
   if (directive->type != PREPROCESSOR_PRAGMA || args.size() != 2 || args[0]->text != "lumo_enabled_extension") {
     return true;
   }

@@ -83,18 +83,25 @@ bool CShaderParser::ReadShaderProgram(const std::shared_ptr<SASTShaderProgram>& 
   return true;
 }
 
+bool CShaderParser::ReadItemDirective(std::shared_ptr<SASTPreprocessor>& directive) {
+  if (!ReadPreprocessor(directive)) {
+    return AddError(kPreprocessorFailure);
+  }
+  if (directive->args.empty()) {
+    return ReportParseError(kPreprocessorFailure);
+  }
+  return true;
+}
+
 // A directive among the items of a program: #define enters the macro table
 // (the first record of a name stays), #include names a library, and
 // "#pragma precision QUALIFIER TYPE" sets a precision once per type.
 bool CShaderParser::ReadProgramDirective(SASTShaderProgram& program) {
   std::shared_ptr<SASTPreprocessor> directive;
-  if (!ReadPreprocessor(directive)) {
-    return AddError(kPreprocessorFailure);
+  if (!ReadItemDirective(directive)) {
+    return false;
   }
   const auto& args = directive->args;
-  if (args.empty()) {
-    return ReportParseError(kPreprocessorFailure);
-  }
   switch (directive->type) {
     case PREPROCESSOR_DEFINE:
       macros.emplace(args[0]->text, directive);

@@ -24,12 +24,6 @@ constexpr std::size_t kMinimumPassesSize = std::size_t{32} << 10;
 // No more than this is reserved however many passes a shader has.
 constexpr std::size_t kMaximumPassesReserve = std::size_t{16} << 20;
 
-// The uniform types a ShaderLab property (and a Cg uniform) can have.
-bool IsAllowedUniformType(int32 type) {
-  return type == static_cast<int32>(TYPE_FLOAT) || type == static_cast<int32>(TYPE_VEC4) ||
-         type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
-}
-
 std::string CullLine(uint32 cullMode) {
   switch (cullMode) {
     case ZOR_CULL_NONE: return "Cull Off";
@@ -195,12 +189,8 @@ bool CShaderLabGenerator::GenerateProperties(std::string& out, const SAstLUMODes
       }
       for (const std::shared_ptr<SASTNode>& statement : stage.second->uniform->statements) {
         std::shared_ptr<SCustomShaderValue> value;
-        if (!ReadValue(statement, value)) {
+        if (!ReadUniformValue(statement, value)) {
           return false;
-        }
-        if (!IsAllowedUniformType(value->type)) {
-          return AddError(GetCommonCompileParam()->GetTypeName(static_cast<uint32>(value->type)) +
-                          " cannot be used in Uniform. / UniformName: " + value->name + "\n");
         }
         if (!written.emplace(value->name, value->type).second) {
           continue;

@@ -212,6 +212,9 @@ class CShaderLabGenerator : public CShaderGenerator {
   bool ReadStageValues(std::map<std::string, std::shared_ptr<SCustomShaderValue>>& values,
                        const std::vector<std::shared_ptr<SASTNode>>& statements, bool skipBlendAttributes);
   bool ReadValue(const std::shared_ptr<SASTNode>& statement, std::shared_ptr<SCustomShaderValue>& value);
+  // ReadValue of a uniform block's statement, refusing a type that no
+  // ShaderLab property (and no Cg uniform) can have.
+  bool ReadUniformValue(const std::shared_ptr<SASTNode>& statement, std::shared_ptr<SCustomShaderValue>& value);
   bool ReadValues(const std::vector<std::shared_ptr<SASTNode>>& statements,
                   std::vector<std::shared_ptr<SCustomShaderValue>>& values);
 

@@ -14,6 +14,7 @@ namespace shaderengine {
 
 namespace {
 
+// The uniform types a ShaderLab property (and a Cg uniform) can have.
 bool IsAllowedUniformType(int32 type) {
   return type == static_cast<int32>(TYPE_FLOAT) || type == static_cast<int32>(TYPE_VEC4) ||
          type == static_cast<int32>(TYPE_SAMPLER2D) || type == static_cast<int32>(TYPE_SAMPLERCUBE);
@@ -87,6 +88,18 @@ bool CShaderLabGenerator::ReadValue(const std::shared_ptr<SASTNode>& statement,
   }
   if (key && GetCompileStatus()->messages.size() == messageCount) {
     readValues.emplace(key, value);
+  }
+  return true;
+}
+
+bool CShaderLabGenerator::ReadUniformValue(const std::shared_ptr<SASTNode>& statement,
+                                          std::shared_ptr<SCustomShaderValue>& value) {
+  if (!ReadValue(statement, value)) {
+    return false;
+  }
+  if (!IsAllowedUniformType(value->type)) {
+    return AddError(GetCommonCompileParam()->GetTypeName(static_cast<uint32>(value->type)) +
+                    " cannot be used in Uniform. / UniformName: " + value->name + "\n");
   }
   return true;
 }
@@ -432,12 +445,8 @@ bool CShaderLabGenerator::GenerateUniforms(std::string& out,
   }
   for (const std::shared_ptr<SASTNode>& statement : block->statements) {
     std::shared_ptr<SCustomShaderValue> value;
-    if (!ReadValue(statement, value)) {
+    if (!ReadUniformValue(statement, value)) {
       return false;
-    }
-    if (!IsAllowedUniformType(value->type)) {
-      return AddError(GetCommonCompileParam()->GetTypeName(static_cast<uint32>(value->type)) +
-                      " cannot be used in Uniform. / UniformName: " + value->name + "\n");
     }
     const std::string type = GetCgTypeName(static_cast<uint32>(value->type));
     if (value->name.empty() || type.empty()) {
