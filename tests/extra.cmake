@@ -1,23 +1,23 @@
 # The entry tests call CompileLUMO2Lab through the shared library, as a
-# host does, inspect the library file itself and run the host program.
-if(TARGET entry_tests AND TARGET LUMOCompiler)
-  target_link_libraries(entry_tests PRIVATE LUMOCompiler)
-  target_compile_definitions(entry_tests PRIVATE
+# host does, and inspect the library file itself.
+if(TARGET export_tests AND TARGET LUMOCompiler)
+  target_link_libraries(export_tests PRIVATE LUMOCompiler)
+  target_compile_definitions(export_tests PRIVATE
     LUMO_COMPILER_LIBRARY="$<TARGET_FILE:LUMOCompiler>")
 endif()
-if(TARGET entry_tests AND TARGET lumoc)
-  add_dependencies(entry_tests lumoc)
-  target_compile_definitions(entry_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
-endif()
-# The GLSL tests also cover the host program's GLSL JSON writer and run the
-# host program's GLSL targets.
-if(TARGET glsl_tests)
-  target_sources(glsl_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools/GlslJsonOutput.cpp)
-  target_include_directories(glsl_tests PRIVATE ${PROJECT_SOURCE_DIR}/tools)
-endif()
+# The GLSL tests also run the host program's GLSL targets.
 if(TARGET glsl_tests AND TARGET lumoc)
   add_dependencies(glsl_tests lumoc)
   target_compile_definitions(glsl_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
+endif()
+# The host program's tests run it and call CompileLUMO2Lab through the
+# shared library.
+if(TARGET tools_tests AND TARGET LUMOCompiler)
+  target_link_libraries(tools_tests PRIVATE LUMOCompiler)
+endif()
+if(TARGET tools_tests AND TARGET lumoc)
+  add_dependencies(tools_tests lumoc)
+  target_compile_definitions(tools_tests PRIVATE LUMOC_PROGRAM="$<TARGET_FILE:lumoc>")
 endif()
 # The hostile-input tests call CompileLUMO2Lab through the shared library too.
 if(TARGET hostile_tests AND TARGET LUMOCompiler)

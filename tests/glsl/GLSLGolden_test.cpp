@@ -6,7 +6,7 @@
 
 #include <filesystem>
 
-#include "GlslInputs.h"
+#include "GLSLInputs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // value lists and their checks.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // and the checks of calls.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 
 namespace {
 

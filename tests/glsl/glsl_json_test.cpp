@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "GlslJsonOutput.h"
-#include "GlslJsonReader.h"
-#include "GlslTestSupport.h"
+#include "GLSLJsonReader.h"
+#include "GLSLTestSupport.h"
+#include "glsl/GLSLJsonOutput.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "LUMOCompiler.h"
-#include "entry/EntrySources.h"
+#include "export/EntrySources.h"
 
 namespace {
 

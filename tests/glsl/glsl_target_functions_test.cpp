@@ -4,7 +4,7 @@
 // does not define.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 #include "glsl/GLSLBuiltinFunctions.h"
 
 namespace {

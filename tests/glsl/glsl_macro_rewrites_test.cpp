@@ -2,7 +2,7 @@
 // that breaks the text, and the generations that it refuses or lets pass.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 #include "generator/MacroRewriteCheck.h"
 #include "glsl/GLSLReservedWords.h"
 

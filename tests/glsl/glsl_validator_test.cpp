@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "GlslInputs.h"
+#include "GLSLInputs.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "GlslJsonOutput.h"
+#include "glsl/GLSLJsonOutput.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "GlslTarget.h"
+#include "GLSLTarget.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -6,12 +6,12 @@
 #include <set>
 #include <system_error>
 
-#include "GlslJsonOutput.h"
 #include "LumocExitStatus.h"
 #include "LumocFiles.h"
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
 #include "glsl/GLSLGenerator.h"
+#include "glsl/GLSLJsonOutput.h"
 
 namespace lumoc {
 

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "LUMOCompiler.h"
-#include "entry/EntrySources.h"
+#include "export/EntrySources.h"
 #include "generator/TypeDeclarations.h"
 #include "support/Golden.h"
 

@@ -4,7 +4,7 @@
 // would break the text, and only there.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 #include "support/ReservedNameSources.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 #include "support/Golden.h"
 #include "support/GoldenOptions.h"
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "GlslJsonReader.h"
-#include "GlslTestSupport.h"
+#include "GLSLJsonReader.h"
+#include "GLSLTestSupport.h"
 #include "support/TestDirectory.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // failure chains and what survives a failure.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 
 namespace {
 

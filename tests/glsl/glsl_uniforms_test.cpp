@@ -3,7 +3,7 @@
 // forms of the packing.
 #include <gtest/gtest.h>
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/EntrySources.h"
+#include "export/EntrySources.h"
 #include "export/CompileRequest.h"
 
 namespace shaderengine {

@@ -7,7 +7,7 @@
 #include "support/SmallStack.h"
 #include "support/TreeBuilders.h"
 
-#include "GlslTestSupport.h"
+#include "GLSLTestSupport.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "LUMOCompiler.h"
-#include "entry/EntrySources.h"
+#include "export/EntrySources.h"
 #include "support/Golden.h"
 #include "support/TestDirectory.h"
 
