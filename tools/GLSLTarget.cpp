@@ -110,7 +110,7 @@ int RunGlslTarget(const SGlslRequest& request) {
   const SCustomShaderDescriptor& descriptor = *generator.GetCustomShaderDescriptor();
   WarnAboutUndeclaredVariants(request, descriptor);
   std::string error;
-  if (!WriteOutput(request, descriptor, WriteGlslJson(descriptor, request.target), error)) {
+  if (!WriteOutput(request, descriptor, WriteGLSLJson(descriptor, request.target), error)) {
     PrintLine("lumoc: " + error);
     return kExitUsage;
   }

@@ -4,9 +4,7 @@
 
 #include "glsl/GLSLGenerator.h"
 
-namespace lumoc {
-
-using namespace shaderengine;
+namespace shaderengine {
 
 namespace {
 
@@ -164,7 +162,7 @@ std::string JsonString(const std::string& text) {
   return out;
 }
 
-std::string WriteGlslJson(const SCustomShaderDescriptor& descriptor, const std::string& target) {
+std::string WriteGLSLJson(const SCustomShaderDescriptor& descriptor, const std::string& target) {
   const CCommonCompileParam param;
   CJsonWriter json;
   json.Open('{');
@@ -214,4 +212,4 @@ std::string WriteGlslJson(const SCustomShaderDescriptor& descriptor, const std::
   return json.Text();
 }
 
-}  // namespace lumoc
+}  // namespace shaderengine

@@ -1,11 +1,12 @@
-// The GLSL output description of lumoc as one JSON document.
+// The GLSL output description as one JSON document (lumoc's GLSL targets
+// write it).
 #pragma once
 
 #include <string>
 
 #include "generator/ShaderGenerator.h"
 
-namespace lumoc {
+namespace shaderengine {
 
 // A JSON string literal, quotes included. Valid UTF-8 passes through; a byte
 // that begins no valid UTF-8 sequence is written as the code point of the
@@ -17,7 +18,6 @@ std::string JsonString(const std::string& text);
 // code and the attribute, input, output, uniform and sampler lists. A
 // uniform or sampler whose name the stage's text spells otherwise (with the
 // stage's suffix) also carries "writtenName".
-std::string WriteGlslJson(const shaderengine::SCustomShaderDescriptor& descriptor,
-                          const std::string& target);
+std::string WriteGLSLJson(const SCustomShaderDescriptor& descriptor, const std::string& target);
 
-}  // namespace lumoc
+}  // namespace shaderengine

@@ -33,12 +33,12 @@ TEST(GlslJsonTest, StringsAreEscaped) {
       {"\xed\xa0\x80", "\"\\u00ed\\u00a0\\u0080\""},
   };
   for (const auto& [text, expected] : cases) {
-    EXPECT_EQ(lumoc::JsonString(text), expected);
+    EXPECT_EQ(shaderengine::JsonString(text), expected);
     // Every result is a string a strict reader accepts.
-    const SJson parsed = ParseJson(lumoc::JsonString(text));
+    const SJson parsed = ParseJson(shaderengine::JsonString(text));
     EXPECT_EQ(parsed.kind, SJson::STRING);
   }
-  EXPECT_EQ(ParseJson(lumoc::JsonString("a\"b\\c\n\x01")).text, "a\"b\\c\n\x01");
+  EXPECT_EQ(ParseJson(shaderengine::JsonString("a\"b\\c\n\x01")).text, "a\"b\\c\n\x01");
 }
 
 TEST(GlslJsonTest, DocumentHoldsTheWholeOutputDescription) {
@@ -54,7 +54,7 @@ TEST(GlslJsonTest, DocumentHoldsTheWholeOutputDescription) {
               "Foreground_AlphaBlending"),
       kCore430, {{"FANCY", true}});
   ASSERT_TRUE(result.succeeded);
-  const SJson document = ParseJson(lumoc::WriteGlslJson(*result.descriptor, "glsl430"));
+  const SJson document = ParseJson(shaderengine::WriteGLSLJson(*result.descriptor, "glsl430"));
   EXPECT_EQ(document["name"].text, "test");
   EXPECT_EQ(document["target"].text, "glsl430");
   ASSERT_EQ(document["passes"].items.size(), 1u);
@@ -108,7 +108,7 @@ TEST(GlslJsonTest, WrittenNameOnlyWhereItDiffers) {
               "shader fragment { void main() { vec4 c = zorTexture(tex, vec2(0.5)) * tint; } }\n"),
       kCore430);
   ASSERT_TRUE(result.succeeded) << ::testing::PrintToString(result.messages);
-  const SJson document = ParseJson(lumoc::WriteGlslJson(*result.descriptor, "glsl430"));
+  const SJson document = ParseJson(shaderengine::WriteGLSLJson(*result.descriptor, "glsl430"));
   const SJson& stages = document["passes"].items.at(0)["stages"];
   const SJson& vertexUniforms = stages["vertex"]["uniforms"];
   ASSERT_EQ(vertexUniforms.items.size(), 2u);
@@ -125,7 +125,7 @@ TEST(GlslJsonTest, WrittenNameOnlyWhereItDiffers) {
 TEST(GlslJsonTest, EmptyDescriptorIsAValidDocument) {
   SCustomShaderDescriptor empty;
   empty.name = "na\"me";
-  EXPECT_EQ(lumoc::WriteGlslJson(empty, "glsl120"),
+  EXPECT_EQ(shaderengine::WriteGLSLJson(empty, "glsl120"),
             "{\n  \"name\": \"na\\\"me\",\n  \"target\": \"glsl120\",\n  \"passes\": []\n}\n");
 }
 
