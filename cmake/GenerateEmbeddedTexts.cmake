@@ -1,17 +1,33 @@
-# Script mode: writes OUTPUT, a C++ source defining one byte array per
-# INPUT_DIR/*.lumo file, named kBuiltin<Stem>Text, with its length.
-file(GLOB _files ${INPUT_DIR}/*.lumo)
-list(SORT _files)
-set(_out "// Generated from src/LUMOCore/*.lumo; edit those files instead.\n")
+# Script mode, called by lumo_embed_texts (EmbedTexts.cmake):
+#   cmake -DOUTPUT=<file> -DSYMBOL_PREFIX=<prefix> -DSOURCE_ROOT=<dir> -P GenerateEmbeddedTexts.cmake -- <file>...
+# Writes OUTPUT, a C++ source defining one byte array per file, named
+# <prefix><Stem>Text, with its length <prefix><Stem>Length.
+set(_files "")
+set(_after_separator FALSE)
+math(EXPR _last "${CMAKE_ARGC} - 1")
+foreach(_i RANGE ${_last})
+  if(_after_separator)
+    list(APPEND _files "${CMAKE_ARGV${_i}}")
+  elseif(CMAKE_ARGV${_i} STREQUAL "--")
+    set(_after_separator TRUE)
+  endif()
+endforeach()
+
+set(_out "// Generated from these files; edit them instead:\n")
+foreach(_file ${_files})
+  file(RELATIVE_PATH _name ${SOURCE_ROOT} ${_file})
+  string(APPEND _out "//   ${_name}\n")
+endforeach()
 string(APPEND _out "#include <cstddef>\n\nnamespace shaderengine {\nnamespace embedded {\n")
 foreach(_file ${_files})
   get_filename_component(_stem ${_file} NAME_WE)
+  string(MAKE_C_IDENTIFIER "${_stem}" _stem)
   file(READ ${_file} _hex HEX)
   string(LENGTH "${_hex}" _hexlen)
   math(EXPR _len "${_hexlen} / 2")
   string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," _bytes "${_hex}")
-  string(APPEND _out "extern const char kBuiltin${_stem}Text[] = {${_bytes}0x00};\n")
-  string(APPEND _out "extern const std::size_t kBuiltin${_stem}Length = ${_len};\n")
+  string(APPEND _out "extern const char ${SYMBOL_PREFIX}${_stem}Text[] = {${_bytes}0x00};\n")
+  string(APPEND _out "extern const std::size_t ${SYMBOL_PREFIX}${_stem}Length = ${_len};\n")
 endforeach()
 string(APPEND _out "}  // namespace embedded\n}  // namespace shaderengine\n")
 file(WRITE ${OUTPUT} "${_out}")
