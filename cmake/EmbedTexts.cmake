@@ -4,7 +4,8 @@
 # one place to edit the texts: the source defines, in namespace
 # shaderengine::embedded, one byte array <symbol-prefix><Stem>Text per file
 # (its bytes and a closing NUL) with its length <symbol-prefix><Stem>Length
-# (<Stem> is the file name up to its first dot, made an identifier). The
+# (<Stem> is the file name without its last extension, made an
+# identifier: "Common.lumo" gives Common, "fog.linear.glsl" fog_linear). The
 # source is generated as <generated-name> in the calling folder's build
 # directory and rebuilt when a file changes; <out-var> receives its path for
 # the calling folder's library. A folder calls it once for its own texts.
