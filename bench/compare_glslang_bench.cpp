@@ -31,7 +31,7 @@
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
 #include "glsl/GLSLGenerator.h"
-#include "../tests/entry/EntrySources.h"
+#include "../tests/export/EntrySources.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "LUMOCompiler.h"
-#include "../tests/entry/EntrySources.h"
+#include "../tests/export/EntrySources.h"
 
 namespace {
 

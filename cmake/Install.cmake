@@ -5,10 +5,6 @@
 # lumocompiler.pc. Both package files are relocatable: they locate the
 # installation from their own place, so `cmake --install --prefix DIR` and
 # DESTDIR work without reconfiguring.
-if(NOT TARGET LUMOCompiler)
-  return()
-endif()
-
 include(GNUInstallDirs)
 include(CMakePackageConfigHelpers)
 
@@ -17,11 +13,6 @@ set(LUMO_INSTALL_CMAKEDIR ${CMAKE_INSTALL_LIBDIR}/cmake/LUMOCompiler
 set(LUMO_INSTALL_PKGCONFIGDIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig
   CACHE STRING "Where lumocompiler.pc goes, relative to the prefix")
 
-# Inside the build the header comes from the source tree; installed hosts
-# get the installed include directory (added by INCLUDES DESTINATION below).
-set_property(TARGET LUMOCompiler PROPERTY INTERFACE_INCLUDE_DIRECTORIES
-  "$<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/include>"
-  "$<BUILD_INTERFACE:${LUMO_GENERATED_INCLUDE_DIR}>")
 set_property(TARGET LUMOCompiler PROPERTY PUBLIC_HEADER
   "${PROJECT_SOURCE_DIR}/include/LUMOCompiler.h" "${LUMO_VERSION_HEADER}")
 set_target_properties(LUMOCompiler PROPERTIES
@@ -35,16 +26,14 @@ install(TARGETS LUMOCompiler EXPORT LUMOCompilerTargets
   PUBLIC_HEADER DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 
-if(TARGET lumoc)
-  # The installed lumoc finds the installed library from its own place
-  # (bin/ and lib/ side by side under the prefix; on Windows the DLL sits
-  # beside the program).
-  file(RELATIVE_PATH _lumo_bin_to_lib
-    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
-  set_target_properties(lumoc PROPERTIES INSTALL_RPATH "$ORIGIN/${_lumo_bin_to_lib}")
-  install(TARGETS lumoc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-endif()
-if(TARGET windows_host)
+# The installed lumoc finds the installed library from its own place (bin/
+# and lib/ side by side under the prefix; on Windows the DLL sits beside the
+# program).
+file(RELATIVE_PATH _lumo_bin_to_lib
+  ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})
+set_target_properties(lumoc PROPERTIES INSTALL_RPATH "$ORIGIN/${_lumo_bin_to_lib}")
+install(TARGETS lumoc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(WIN32)
   install(TARGETS windows_host RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GlslTarget.h"
+#include "GLSLTarget.h"
 #include "LUMOCompiler.h"
 #include "LumocExitStatus.h"
 #include "LumocFiles.h"

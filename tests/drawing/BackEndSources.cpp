@@ -4,7 +4,7 @@
 
 #include "device/Graph.h"
 #include "export/CompileRequest.h"
-#include "glsl/GlslTestSupport.h"
+#include "glsl/GLSLTestSupport.h"
 #include "glsl/GLSLGenerator.h"
 #include "shaderlab/ShaderLabGenerator.h"
 

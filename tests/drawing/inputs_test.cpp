@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "drawing/DrawingSupport.h"
-#include "glsl/GlslInputs.h"
+#include "glsl/GLSLInputs.h"
 #include "support/Golden.h"
 #include "support/GoldenInputs.h"
 #include "support/ShaderLabTestSupport.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "glsl/GlslTestSupport.h"
+#include "glsl/GLSLTestSupport.h"
 #include "support/ShaderLabTestSupport.h"
 
 namespace {

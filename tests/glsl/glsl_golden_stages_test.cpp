@@ -1,5 +1,5 @@
 // glslangValidator reads the "#version 430 core" golden stage files
-// (GlslGoldenFiles.h) as they are: the two stages of every pass compile and
+// (GLSLGoldenFiles.h) as they are: the two stages of every pass compile and
 // link into one program.
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "GlslGoldenFiles.h"
+#include "GLSLGoldenFiles.h"
 #include "support/GoldenInputs.h"
 #include "support/TestDirectory.h"
 #include "support/ValidatorBatch.h"

@@ -1,15 +1,15 @@
 // Golden files of the GLSL back end: every golden input
 // (support/GoldenInputs.h) is generated for both forms, "#version 430 core"
 // and the WebGL 1 class "#version 120", and each form's lists and stages
-// (GlslGoldenFiles.h) are compared byte for byte; where an input's options
+// (GLSLGoldenFiles.h) are compared byte for byte; where an input's options
 // say that a form refuses it, that form's lists hold the message chain.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "GlslGoldenFiles.h"
-#include "GlslInputs.h"
+#include "GLSLGoldenFiles.h"
+#include "GLSLInputs.h"
 #include "support/Golden.h"
 #include "support/GoldenInputs.h"
 

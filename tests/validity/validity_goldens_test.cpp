@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "ValidityTestSupport.h"
-#include "glsl/GlslGoldenFiles.h"
+#include "glsl/GLSLGoldenFiles.h"
 #include "support/GoldenInputs.h"
 #include "support/TestDirectory.h"
 
