@@ -1,6 +1,11 @@
 #include "GeneratorCode.h"
 
+#include <functional>
+#include <iterator>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace lumovalidity {
 
@@ -58,6 +63,31 @@ std::string Join(const std::vector<std::string>& parts, const char* separator) {
 }
 
 }  // namespace
+
+// A piece of a generated text: fixed, or drawn from the random source.
+struct SPiece {
+  SPiece(const char* fixed) : text(fixed) {}
+  SPiece(std::string fixed) : text(std::move(fixed)) {}
+  template <class TDraw, class = decltype(std::declval<TDraw&>()())>
+  SPiece(TDraw draw) : draw(std::move(draw)) {}
+  std::string text;
+  std::function<std::string()> draw;
+};
+
+// The pieces joined in order, the drawn ones drawn from the last to the
+// first: one order on every compiler (the operands of a chain of + have
+// none), the one the programs of the kept seeds were made with.
+std::string Drawn(std::initializer_list<SPiece> pieces) {
+  std::vector<std::string> texts(pieces.size());
+  size_t at = pieces.size();
+  for (auto piece = std::rbegin(pieces); piece != std::rend(pieces); ++piece) {
+    --at;
+    texts[at] = piece->draw ? piece->draw() : piece->text;
+  }
+  std::string joined;
+  for (const std::string& text : texts) joined += text;
+  return joined;
+}
 
 std::string TypeWord(const SType& type, const std::vector<SStruct>& structs) {
   if (type.kind == EKind::Struct) return structs.at(static_cast<size_t>(type.structId)).name;
@@ -197,8 +227,8 @@ std::string CCodeWriter::Literal(EKind kind) {
     case EKind::Bool:
       return random.Chance(50) ? "true" : "false";
     case EKind::IVec2:
-      return random.Chance(30) ? "ivec2(" + Literal(EKind::Int) + ")"
-                               : "ivec2(" + Literal(EKind::Int) + ", " + Literal(EKind::Int) + ")";
+      if (random.Chance(30)) return "ivec2(" + Literal(EKind::Int) + ")";
+      return Drawn({"ivec2(", [&] { return Literal(EKind::Int); }, ", ", [&] { return Literal(EKind::Int); }, ")"});
     default:
       break;
   }
@@ -250,7 +280,8 @@ std::string CCodeWriter::Constructor(EKind kind, int depth) {
   }
   if (kind == EKind::IVec2) {
     if (random.Chance(30)) return "ivec2(" + Expression(Type(EKind::Int), depth - 1) + ")";
-    return "ivec2(" + Expression(Type(EKind::Int), depth - 1) + ", " + Expression(Type(EKind::Int), depth - 1) + ")";
+    const auto element = [&] { return Expression(Type(EKind::Int), depth - 1); };
+    return Drawn({"ivec2(", element, ", ", element, ")"});
   }
   if (kind == EKind::Int) return "int(" + Expression(Type(EKind::Float), depth - 1) + ")";
   return Literal(kind);
@@ -299,13 +330,13 @@ bool CCodeWriter::CallEngineFunction(EKind kind, int depth, std::string& out) {
       forms.push_back("zorTextureRaw(" + sampler2D + ", " + Expression(Type(EKind::Vec2), d) + ")");
     if (hasCube && (!vertex || Allowed(EFeature::FragmentFunctionsInVertex))) {
       forms.push_back("zorTextureCube(" + samplerCube + ", " + Expression(Type(EKind::Vec3), d) + ")");
-      forms.push_back("zorTextureCubeLOD(" + samplerCube + ", " + Expression(Type(EKind::Vec3), d) + ", " +
-                      Expression(Type(EKind::Float), d) + ")");
+      forms.push_back(Drawn({"zorTextureCubeLOD(" + samplerCube + ", ", [&] { return Expression(Type(EKind::Vec3), d); },
+                           ", ", [&] { return Expression(Type(EKind::Float), d); }, ")"}));
     }
     if (hasCube) forms.push_back("zorTextureCubeRaw(" + samplerCube + ", " + Expression(Type(EKind::Vec3), d) + ")");
     if (hasCube && (!vertex || Allowed(EFeature::RawCubeLodInVertex)))
-      forms.push_back("zorTextureCubeLODRaw(" + samplerCube + ", " + Expression(Type(EKind::Vec3), d) + ", " +
-                      Expression(Type(EKind::Float), d) + ")");
+      forms.push_back(Drawn({"zorTextureCubeLODRaw(" + samplerCube + ", ", [&] { return Expression(Type(EKind::Vec3), d); },
+                           ", ", [&] { return Expression(Type(EKind::Float), d); }, ")"}));
     forms.push_back("zorGammatoLinear(" + Expression(Type(EKind::Vec4), d) + ")");
     forms.push_back("zorLineartoGamma(" + Expression(Type(EKind::Vec4), d) + ")");
     if (vertex && !library && environment.shadow)
@@ -315,18 +346,18 @@ bool CCodeWriter::CallEngineFunction(EKind kind, int depth, std::string& out) {
       forms.push_back("zorCalcInstanceDiffuseColor(" + Expression(Type(EKind::Float), d) + ")");
     }
   } else if (kind == EKind::Vec2) {
-    forms.push_back("zorCalcLightMapUV(" + Expression(Type(EKind::Vec2), d) + ", " + Expression(Type(EKind::Vec4), d) +
-                    ")");
+    forms.push_back(Drawn({"zorCalcLightMapUV(", [&] { return Expression(Type(EKind::Vec2), d); }, ", ",
+                         [&] { return Expression(Type(EKind::Vec4), d); }, ")"}));
   } else if (kind == EKind::Float) {
     if (!vertex && !library && environment.shadow)
-      forms.push_back("zorCalcShadowAttenuation(" + Expression(Type(EKind::Vec4), d) + ", " +
-                      Expression(Type(EKind::Vec3), d) + ")");
+      forms.push_back(Drawn({"zorCalcShadowAttenuation(", [&] { return Expression(Type(EKind::Vec4), d); }, ", ",
+                           [&] { return Expression(Type(EKind::Vec3), d); }, ")"}));
   } else if (kind == EKind::Mat4 && Allowed(EFeature::UntrackedMatrixProducts)) {
     if (vertex && !library && environment.instancing)
       forms.push_back("zorCalcInstanceWorldMatrix(" + Expression(Type(EKind::Float), d) + ")");
     if (vertex && !library && environment.skinning)
-      forms.push_back("zorCalcSkinMatrix(" + Expression(Type(EKind::Vec4), d) + ", " +
-                      Expression(Type(EKind::Vec4), d) + ")");
+      forms.push_back(Drawn({"zorCalcSkinMatrix(", [&] { return Expression(Type(EKind::Vec4), d); }, ", ",
+                           [&] { return Expression(Type(EKind::Vec4), d); }, ")"}));
   }
   if (forms.empty()) return false;
   out = random.Pick(forms);
@@ -370,45 +401,51 @@ std::string CCodeWriter::FloatExpression(EKind kind, int depth) {
     } else if (choice < 76) {
       // Built-in math functions.
       const size_t form = random.Below(14);
-      const auto e = [&](EKind k) { return Expression(Type(k), depth - 1); };
+      // A drawn argument of kind k.
+      const auto e = [&](EKind k) { return [&, k] { return Expression(Type(k), depth - 1); }; };
       if (form <= 3) {
         static const char* const kUnary[] = {"sin",  "cos",   "tan",  "asin",        "acos",    "abs",
                                              "sign", "floor", "ceil", "fract",       "exp",     "exp2",
                                              "log",  "log2",  "sqrt", "inversesqrt", "radians", "degrees"};
-        return std::string(kUnary[random.Below(sizeof(kUnary) / sizeof(kUnary[0]))]) + "(" + e(kind) + ")";
+        return Drawn({[&] { return std::string(kUnary[random.Below(sizeof(kUnary) / sizeof(kUnary[0]))]); }, "(",
+                      e(kind), ")"});
       }
-      if (form == 4 && vector) return "normalize(" + e(kind) + ")";
+      if (form == 4 && vector) return Drawn({"normalize(", e(kind), ")"});
       if (form == 5) {
         static const char* const kBinary[] = {"pow", "min", "max", "mod", "step", "atan"};
-        return std::string(kBinary[random.Below(6)]) + "(" + e(kind) + ", " + e(kind) + ")";
+        return Drawn({[&] { return std::string(kBinary[random.Below(6)]); }, "(", e(kind), ", ", e(kind), ")"});
       }
       if (form == 6) {
         const bool scalarBounds = vector && random.Chance(50);
         const EKind bound = scalarBounds ? EKind::Float : kind;
-        return "clamp(" + e(kind) + ", " + e(bound) + ", " + e(bound) + ")";
+        return Drawn({"clamp(", e(kind), ", ", e(bound), ", ", e(bound), ")"});
       }
-      if (form == 7) return "mix(" + e(kind) + ", " + e(kind) + ", " + e(random.Chance(50) ? EKind::Float : kind) + ")";
-      if (form == 8) return "smoothstep(" + e(kind) + ", " + e(kind) + ", " + e(kind) + ")";
+      if (form == 7) {
+        return Drawn({"mix(", e(kind), ", ", e(kind), ", ",
+                      [&] { return e(random.Chance(50) ? EKind::Float : kind)(); }, ")"});
+      }
+      if (form == 8) return Drawn({"smoothstep(", e(kind), ", ", e(kind), ", ", e(kind), ")"});
       if (form == 9 && vector) {
-        return std::string(random.Chance(50) ? "min(" : "max(") + e(kind) + ", " + e(EKind::Float) + ")";
+        return Drawn({[&] { return std::string(random.Chance(50) ? "min(" : "max("); }, e(kind), ", ", e(EKind::Float),
+                      ")"});
       }
       if (form == 10 && !vector) {
         const EKind of = FloatVector(random.Range(1, 4));
         const size_t which = random.Below(3);
-        if (which == 0) return "length(" + e(of) + ")";
-        if (which == 1) return "distance(" + e(of) + ", " + e(of) + ")";
-        return "dot(" + e(of) + ", " + e(of) + ")";
+        if (which == 0) return Drawn({"length(", e(of), ")"});
+        if (which == 1) return Drawn({"distance(", e(of), ", ", e(of), ")"});
+        return Drawn({"dot(", e(of), ", ", e(of), ")"});
       }
       if (form == 11 && vector) {
-        if (kind == EKind::Vec3 && random.Chance(50)) return "cross(" + e(kind) + ", " + e(kind) + ")";
-        if (random.Chance(50)) return "reflect(" + e(kind) + ", " + e(kind) + ")";
-        return "refract(" + e(kind) + ", " + e(kind) + ", " + e(EKind::Float) + ")";
+        if (kind == EKind::Vec3 && random.Chance(50)) return Drawn({"cross(", e(kind), ", ", e(kind), ")"});
+        if (random.Chance(50)) return Drawn({"reflect(", e(kind), ", ", e(kind), ")"});
+        return Drawn({"refract(", e(kind), ", ", e(kind), ", ", e(EKind::Float), ")"});
       }
       if (form == 12 && environment.stage == EStage::Fragment && !environment.isLibrary &&
           (environment.textureLod == 1 || Allowed(EFeature::DerivativesWithoutExtension))) {
-        return std::string(random.Chance(50) ? "dFdx(" : "dFdy(") + e(kind) + ")";
+        return Drawn({[&] { return std::string(random.Chance(50) ? "dFdx(" : "dFdy("); }, e(kind), ")"});
       }
-      if (form == 13 && !vector && Allowed(EFeature::AtanOfOne)) return "atan(" + e(kind) + ")";
+      if (form == 13 && !vector && Allowed(EFeature::AtanOfOne)) return Drawn({"atan(", e(kind), ")"});
     } else if (choice < 84) {
       if (vector) {
         // A matrix product that the ShaderLab writer recognises.
@@ -418,7 +455,8 @@ std::string CCodeWriter::FloatExpression(EKind kind, int depth) {
         return random.Chance(70) ? "(" + matrix + " * " + value + ")" : "(" + value + " * " + matrix + ")";
       }
       const EKind of = FloatVector(random.Range(2, 4));
-      return Expression(Type(of), depth - 1) + "." + Swizzle(Size(of), 1, false, false);
+      return Drawn({"", [&] { return Expression(Type(of), depth - 1); }, ".",
+                  [&] { return Swizzle(Size(of), 1, false, false); }, ""});
     } else if (choice < 90) {
       const int from = random.Range(std::max(2, size), 4);
       const std::string source = Expression(Type(FloatVector(from)), depth - 1);
@@ -431,8 +469,8 @@ std::string CCodeWriter::FloatExpression(EKind kind, int depth) {
       for (const SMacro& macro : environment.macros) {
         if (!macro.functionLike && kind == EKind::Float) return macro.name;
         if (macro.functionLike) {
-          return macro.name + "(" + Expression(type, depth - 1) + ", " + Expression(Type(EKind::Float), depth - 1) +
-                 ")";
+          return Drawn({macro.name + "(", [&] { return Expression(type, depth - 1); }, ", ",
+                      [&] { return Expression(Type(EKind::Float), depth - 1); }, ")"});
         }
       }
     }
@@ -468,7 +506,8 @@ std::string CCodeWriter::IntExpression(EKind kind, int depth) {
                                                                           : Expression(type, depth - 1);
       return "(" + left + kOperators[random.Below(3)] + right + ")";
     } else if (choice < 70 && kind == EKind::Int) {
-      return "(" + Expression(type, depth - 1) + " / " + std::to_string(random.Range(1, 4)) + ")";
+      return Drawn({"(", [&] { return Expression(type, depth - 1); }, " / ",
+                  [&] { return std::to_string(random.Range(1, 4)); }, ")"});
     } else if (choice < 85) {
       return Constructor(kind, depth);
     } else if (choice < 92) {
@@ -492,11 +531,14 @@ std::string CCodeWriter::BoolExpression(int depth) {
   if (choice < 70) {
     static const char* const kComparisons[] = {" < ", " <= ", " > ", " >= ", " == ", " != "};
     const EKind operand = random.Chance(75) ? EKind::Float : EKind::Int;
-    return "(" + Expression(Type(operand), depth - 1) + kComparisons[random.Below(6)] +
-           Expression(Type(operand), depth - 1) + ")";
+    const std::string right = Expression(Type(operand), depth - 1);
+    const char* const comparison = kComparisons[random.Below(6)];
+    return "(" + Expression(Type(operand), depth - 1) + comparison + right + ")";
   }
   if (choice < 90) {
-    return "(" + BoolExpression(depth - 1) + (random.Chance(50) ? " && " : " || ") + BoolExpression(depth - 1) + ")";
+    const std::string right = BoolExpression(depth - 1);
+    const char* const logical = random.Chance(50) ? " && " : " || ";
+    return "(" + BoolExpression(depth - 1) + logical + right + ")";
   }
   if (CallUserFunction(Type(EKind::Bool), depth, text)) return text;
   return Literal(EKind::Bool);
@@ -516,10 +558,12 @@ std::string CCodeWriter::MatrixExpression(EKind kind, int depth, bool mustBeTrac
     } else if (choice < 55) {
       return Constructor(kind, depth);
     } else if (choice < 68) {
-      return "(" + MatrixExpression(kind, depth - 1, true) + " * " + MatrixExpression(kind, depth - 1, true) + ")";
+      const auto factor = [&] { return MatrixExpression(kind, depth - 1, true); };
+      return Drawn({"(", factor, " * ", factor, ")"});
     } else if (choice < 74) {
-      return "(" + MatrixExpression(kind, depth - 1, mustBeTracked) + (random.Chance(50) ? " + " : " - ") +
-             MatrixExpression(kind, depth - 1, mustBeTracked) + ")";
+      const std::string right = MatrixExpression(kind, depth - 1, mustBeTracked);
+      const char* const op = random.Chance(50) ? " + " : " - ";
+      return "(" + MatrixExpression(kind, depth - 1, mustBeTracked) + op + right + ")";
     } else if (choice < 80) {
       if (CallUserFunction(type, depth, text)) return text;
     } else if (!mustBeTracked) {
@@ -529,7 +573,8 @@ std::string CCodeWriter::MatrixExpression(EKind kind, int depth, bool mustBeTrac
         return "transpose(" + MatrixExpression(kind, depth - 1, false) + ")";
       if (form == 1 && Allowed(EFeature::Inverse)) return "inverse(" + MatrixExpression(kind, depth - 1, false) + ")";
       if (form == 2)
-        return "(" + MatrixExpression(kind, depth - 1, false) + " * " + Expression(Type(EKind::Float), depth - 1) + ")";
+        return Drawn({"(", [&] { return MatrixExpression(kind, depth - 1, false); }, " * ",
+                    [&] { return Expression(Type(EKind::Float), depth - 1); }, ")"});
       if (form == 3 && CallEngineFunction(kind, depth, text)) return text;
     } else if (Allowed(EFeature::Transpose) && Allowed(EFeature::UntrackedMatrixProducts)) {
       return "transpose(" + MatrixExpression(kind, depth - 1, false) + ")";
