@@ -140,13 +140,15 @@ bool CShaderParser::ReportUnexpectedToken() { return ReportParseError(kUnexpecte
 
 bool CShaderParser::CheckNodeBudget() {
   if (nodeCount > kMaxNodeCount) {
-    return ReportParseError(kSourceTooLarge);
+    return ReportSourceTooLarge();
   }
   return true;
 }
 
 // Too many open levels, or a tree too tall: the same report.
 bool CShaderParser::ReportNestingTooDeep() { return ReportParseError(kNestingTooDeep); }
+
+bool CShaderParser::ReportSourceTooLarge() { return ReportParseError(kSourceTooLarge); }
 
 // ---------------------------------------------------------------------------
 // Token primitives

@@ -102,6 +102,8 @@ class CShaderParser {
     return true;
   }
   bool ReportNestingTooDeep();
+  // The node budget is spent: "Source is too large."
+  bool ReportSourceTooLarge();
 
   // End of the token list and the current token.
   // The end: the last token has been consumed (the storage's cursor then

@@ -18,8 +18,6 @@ namespace shaderengine {
 
 namespace {
 
-const char* const kSourceTooLarge = "Source is too large.\n";
-
 // The levels of the binary operators, lowest first.
 enum EOperatorLevel : int32 {
   LEVEL_ASSIGNMENT = 1,
@@ -397,7 +395,7 @@ bool CShaderParser::CopyMacroTree(const NodePtr& source, NodePtr& copy) {
   const size_t remaining = nodeCount < kMaxNodeCount ? kMaxNodeCount - nodeCount : 0;
   const size_t size = CountNodes(*source, remaining);
   if (size > remaining) {
-    return ReportParseError(kSourceTooLarge);
+    return ReportSourceTooLarge();
   }
   copy = CopyIntoArena(*source);
   nodeCount += size;
