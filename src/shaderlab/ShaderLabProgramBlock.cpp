@@ -159,12 +159,11 @@ bool CShaderLabGenerator::GenerateProgramBlock(std::string& out,
 }
 
 bool CShaderLabGenerator::AppendBuiltinFunctions(std::string& out, const SASTShaderPassFlags& flags) {
-  // The same texts as AppendShaderLabBuiltinFunctions, appended straight
-  // into out through the size limit.
-  const bool shadow = flags.normalShadowMap || flags.varianceShadowMap;
-  Write(out, {GetShaderLabBaseFunctionsText(), shadow ? GetShaderLabShadowFunctionsText() : std::string_view(),
-              flags.instanceDataMap ? GetShaderLabInstancingFunctionsText() : std::string_view(),
-              flags.skinMeshAnimation ? GetShaderLabSkinningFunctionsText() : std::string_view()});
+  AppendShaderLabBuiltinFunctions(out, flags.normalShadowMap || flags.varianceShadowMap, flags.instanceDataMap,
+                                  flags.skinMeshAnimation);
+  // The texts (a few KiB) go in past the writer; its limit is asked after
+  // them, so that an overflow sticks as if they had gone through it.
+  writer.Fits(out);
   return true;
 }
 
